@@ -1,0 +1,73 @@
+#ifndef HEAPPTR_TESTS_DEMO_PROCESS_H
+#define HEAPPTR_TESTS_DEMO_PROCESS_H
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// The demonstration program as a child process, with its standard input and
+// output on pipes (or closed, or on a device), and every wait bounded.
+class DemoProcess
+{
+public:
+    enum class Input
+    {
+        Pipe,
+        Closed
+    };
+    enum class Output
+    {
+        Pipe,
+        FullDevice,
+        Closed
+    };
+
+    struct Exit
+    {
+        bool exited;    // false: killed by a signal, or still running at the limit
+        int status;     // the exit status when exited
+    };
+
+    explicit DemoProcess(const std::vector<std::string>& args = {}, Input input = Input::Pipe,
+                         Output output = Output::Pipe);
+    DemoProcess(const DemoProcess&) = delete;
+    DemoProcess& operator=(const DemoProcess&) = delete;
+    ~DemoProcess();
+
+    void write(const std::string& text);
+    void closeInput();
+
+    // Reads until `lines` whole lines have arrived, the output ends, or the
+    // limit passes; returns everything read.
+    std::string readLines(int lines, std::chrono::milliseconds limit);
+    // Everything that arrives before the output ends or the limit passes.
+    std::string readToEnd(std::chrono::milliseconds limit);
+
+    bool running();
+    Exit wait(std::chrono::milliseconds limit);
+
+private:
+    // Reads once, waiting at most `limit`; false at the end of the output.
+    bool readSome(std::string& into, std::chrono::milliseconds limit);
+
+    pid_t m_pid = -1;
+    int m_input = -1;
+    int m_output = -1;
+    bool m_reaped = false;
+    int m_status = 0;
+};
+
+// The program's whole run with `input` written to its standard input, which
+// is then closed.
+struct DemoRun
+{
+    std::string transcript;
+    DemoProcess::Exit exit;
+};
+DemoRun runDemo(const std::string& input, const std::vector<std::string>& args = {},
+                DemoProcess::Input inputMode = DemoProcess::Input::Pipe);
+
+std::string readFile(const std::string& path);
+
+#endif

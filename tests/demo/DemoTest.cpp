@@ -1,0 +1,145 @@
+// The demonstration program as a person runs it: the transcript, the pause
+// and the exit status, through real pipes and with every wait bounded.
+#include "DemoProcess.h"
+
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using std::chrono::milliseconds;
+
+const milliseconds kPatience(10000); // long enough for a loaded sanitizer build
+const milliseconds kQuiet(300);      // how long a waiting program must stay silent
+
+std::string golden() { return readFile(HEAPPTR_GOLDEN_TRANSCRIPT); }
+
+// Lines [from, to) of the golden transcript, counted from 1.
+std::string goldenLines(int from, int to)
+{
+    const std::string all = golden();
+    std::size_t begin = 0;
+    for (int line = 1; line < from; ++line)
+        begin = all.find('\n', begin) + 1;
+    std::size_t end = begin;
+    for (int line = from; line < to; ++line)
+        end = all.find('\n', end) + 1;
+    return all.substr(begin, end - begin);
+}
+
+TEST(GoldenTranscript, HasNineteenLinesEndingWithTheLastDestruction)
+{
+    const std::string all = golden();
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 19);
+    EXPECT_EQ(goldenLines(14, 16), "\nEnter a key to continue...\n");
+    EXPECT_EQ(goldenLines(19, 20), "Fred::dtor ID=4\n");
+}
+
+struct InputCase
+{
+    const char* name;
+    std::string input;
+    std::vector<std::string> args;
+    DemoProcess::Input mode;
+};
+
+std::ostream& operator<<(std::ostream& out, const InputCase& c) { return out << c.name; }
+
+class TranscriptTest : public ::testing::TestWithParam<InputCase>
+{
+};
+
+TEST_P(TranscriptTest, IsTheGoldenOneWhateverTheInput)
+{
+    const InputCase& c = GetParam();
+    const DemoRun run = runDemo(c.input, c.args, c.mode);
+    EXPECT_EQ(run.transcript, golden());
+    EXPECT_TRUE(run.exit.exited) << "the program did not end normally";
+    EXPECT_EQ(run.exit.status, 0);
+}
+
+const std::string kBinary("\0\x01\xff\xfe\r\t\x1b[2J\n", 11);
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TranscriptTest,
+    ::testing::Values(InputCase{"EmptyInput", "", {}, DemoProcess::Input::Pipe},
+                      InputCase{"OneLine", "continue\n", {}, DemoProcess::Input::Pipe},
+                      InputCase{"SeveralLines", "one\ntwo\nthree\n", {}, DemoProcess::Input::Pipe},
+                      InputCase{"OverlongLine", std::string(5000, 'x') + "\n", {}, DemoProcess::Input::Pipe},
+                      InputCase{"NoNewline", "abc", {}, DemoProcess::Input::Pipe},
+                      InputCase{"BinaryBytes", kBinary, {}, DemoProcess::Input::Pipe},
+                      InputCase{"Arguments", "\n", {"--help", "-v", "/etc/passwd", ""}, DemoProcess::Input::Pipe},
+                      InputCase{"ClosedInput", "", {}, DemoProcess::Input::Closed}),
+    CaseName());
+
+struct PauseCase
+{
+    const char* name;
+    std::string typed;
+    bool thenClose; // end of input after what was typed
+    bool ends;      // whether that ends the pause
+};
+
+std::ostream& operator<<(std::ostream& out, const PauseCase& c) { return out << c.name; }
+
+class PauseTest : public ::testing::TestWithParam<PauseCase>
+{
+};
+
+TEST_P(PauseTest, WaitsAfterThePromptForOneLine)
+{
+    const PauseCase& c = GetParam();
+    DemoProcess demo;
+
+    EXPECT_EQ(demo.readLines(15, kPatience), goldenLines(1, 16));
+    EXPECT_EQ(demo.readToEnd(kQuiet), "") << "the program did not wait";
+    ASSERT_TRUE(demo.running());
+
+    demo.write(c.typed);
+    if (c.thenClose)
+        demo.closeInput();
+    if (!c.ends)
+    {
+        EXPECT_EQ(demo.readToEnd(kQuiet), "") << "the pause ended early";
+        EXPECT_TRUE(demo.running());
+        demo.closeInput();
+    }
+    EXPECT_EQ(demo.readToEnd(kPatience), goldenLines(16, 20));
+    const DemoProcess::Exit exit = demo.wait(kPatience);
+    EXPECT_TRUE(exit.exited);
+    EXPECT_EQ(exit.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, PauseTest,
+    ::testing::Values(PauseCase{"EmptyLineEndsIt", "\n", false, true},
+                      PauseCase{"TypedLineEndsIt", "hello there\n", false, true},
+                      PauseCase{"OverlongLineEndsItWithoutANewline", std::string(60, 'k'), false, true},
+                      PauseCase{"FortySevenCharactersDoNot", std::string(47, 'k'), false, false},
+                      PauseCase{"EndOfInputEndsIt", "", true, true},
+                      PauseCase{"PartialLineThenEndOfInputEndsIt", "abc", true, true}),
+    CaseName());
+
+TEST(ExitStatus, LostTranscriptOnAFullDeviceIsAFailure)
+{
+    DemoProcess demo({}, DemoProcess::Input::Closed, DemoProcess::Output::FullDevice);
+    const DemoProcess::Exit exit = demo.wait(kPatience);
+    ASSERT_TRUE(exit.exited) << "the program crashed or hung";
+    EXPECT_NE(exit.status, 0);
+}
+
+TEST(ExitStatus, ClosedStandardOutputIsAFailure)
+{
+    DemoProcess demo({}, DemoProcess::Input::Closed, DemoProcess::Output::Closed);
+    const DemoProcess::Exit exit = demo.wait(kPatience);
+    ASSERT_TRUE(exit.exited) << "the program crashed or hung";
+    EXPECT_NE(exit.status, 0);
+}
+
+} // namespace

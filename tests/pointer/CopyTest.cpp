@@ -1,0 +1,125 @@
+// Deep copy: copy construction and copy assignment, including a throwing copy.
+#include "HeapPtr.h"
+#include "CaseName.h"
+#include "TrackedTest.h"
+
+#include <ostream>
+
+namespace
+{
+
+using CopyConstructionTest = TrackedTest;
+
+TEST_F(CopyConstructionTest, MakesADistinctObjectAndLeavesTheSourceUntouched)
+{
+    Tracked* original = new Tracked(42);
+    HeapPtr<Tracked> source(original);
+    HeapPtr<Tracked> copy(source);
+
+    EXPECT_EQ(Tracked::events(), (Events{"make 0", "copy 1 of 0"}));
+    EXPECT_EQ(source.get(), original);
+    EXPECT_NE(copy.get(), original);
+    EXPECT_EQ(copy->value(), 42);
+    EXPECT_EQ(source->id(), 0);
+
+    source = 0;
+    EXPECT_EQ(copy->id(), 1) << "the copy did not survive its source";
+}
+
+TEST_F(CopyConstructionTest, FromAnEmptySourceMakesNothing)
+{
+    HeapPtr<Tracked> source;
+    HeapPtr<Tracked> copy(source);
+    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_EQ(Tracked::events(), Events());
+}
+
+TEST_F(CopyConstructionTest, ThrowingCopyReachesTheCallerAndLeaksNothing)
+{
+    HeapPtr<Tracked> source(new Tracked);
+    Tracked::s_throwOnCopy = true;
+    EXPECT_THROW(HeapPtr<Tracked> copy(source), CopyFailure);
+    EXPECT_EQ(Tracked::events(), (Events{"make 0", "copy of 0 throws"}));
+    EXPECT_EQ(source->id(), 0);
+}
+
+enum class Side
+{
+    Empty,
+    Owning,
+    Self
+};
+
+struct CopyAssignmentCase
+{
+    const char* name;
+    bool targetOwns;
+    Side source;
+    Events expected; // after the target (id 0, if any) and source were made
+    bool endsOwning;
+};
+
+std::ostream& operator<<(std::ostream& out, const CopyAssignmentCase& c) { return out << c.name; }
+
+class CopyAssignmentTest : public TrackedTest, public ::testing::WithParamInterface<CopyAssignmentCase>
+{
+};
+
+TEST_P(CopyAssignmentTest, FollowsTheDeleteThenCopyOrder)
+{
+    const CopyAssignmentCase& c = GetParam();
+    HeapPtr<Tracked> target(c.targetOwns ? new Tracked(1) : nullptr);
+    HeapPtr<Tracked> other(c.source == Side::Owning ? new Tracked(2) : nullptr);
+    HeapPtr<Tracked>& source = c.source == Side::Self ? target : other;
+    Tracked* const targetBefore = target.get();
+    Tracked* const sourceBefore = source.get();
+    Tracked::takeEvents();
+
+    HeapPtr<Tracked>& result = (target = source);
+
+    EXPECT_EQ(&result, &target);
+    EXPECT_EQ(Tracked::events(), c.expected);
+    EXPECT_EQ(target.get() != nullptr, c.endsOwning);
+    if (c.source == Side::Self)
+    {
+        EXPECT_EQ(target.get(), targetBefore);
+    }
+    else
+    {
+        EXPECT_EQ(source.get(), sourceBefore) << "the source changed";
+    }
+    if (c.source == Side::Owning)
+    {
+        EXPECT_NE(target.get(), source.get()) << "the two pointers share an object";
+        EXPECT_EQ(target->value(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CopyAssignmentTest,
+    ::testing::Values(
+        CopyAssignmentCase{"DeletesTheOldObjectBeforeCopying", true, Side::Owning,
+                           {"destroy 0", "copy 2 of 1"}, true},
+        CopyAssignmentCase{"CopiesIntoAnEmptyTarget", false, Side::Owning, {"copy 1 of 0"}, true},
+        CopyAssignmentCase{"EmptySourceEmptiesTheTarget", true, Side::Empty, {"destroy 0"}, false},
+        CopyAssignmentCase{"EmptyOntoEmptyDoesNothing", false, Side::Empty, {}, false},
+        CopyAssignmentCase{"SelfAssignmentDoesNothing", true, Side::Self, {}, true},
+        CopyAssignmentCase{"EmptySelfAssignmentDoesNothing", false, Side::Self, {}, false}),
+    CaseName());
+
+using CopyAssignmentFailureTest = TrackedTest;
+
+TEST_F(CopyAssignmentFailureTest, ThrowingCopyLeavesTheTargetEmpty)
+{
+    HeapPtr<Tracked> target(new Tracked);
+    HeapPtr<Tracked> source(new Tracked);
+    Tracked::s_throwOnCopy = true;
+
+    EXPECT_THROW(target = source, CopyFailure);
+
+    EXPECT_EQ(target.get(), nullptr);
+    EXPECT_EQ(source->id(), 1);
+    EXPECT_EQ(Tracked::events(), (Events{"make 0", "make 1", "destroy 0", "copy of 1 throws"}));
+}
+
+} // namespace

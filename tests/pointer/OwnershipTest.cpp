@@ -1,0 +1,98 @@
+// Construction from a raw pointer, destruction, release, access, get and swap.
+#include "HeapPtr.h"
+#include "TrackedTest.h"
+
+#include <type_traits>
+#include <utility>
+
+static_assert(sizeof(HeapPtr<Tracked>) == sizeof(Tracked*), "one pointer wide");
+static_assert(sizeof(HeapPtr<char>) == sizeof(char*), "one pointer wide");
+static_assert(!std::is_convertible<Tracked*, HeapPtr<Tracked>>::value,
+              "adopting a raw pointer must be explicit");
+static_assert(std::is_constructible<HeapPtr<Tracked>, Tracked*>::value, "");
+static_assert(std::is_default_constructible<HeapPtr<Tracked>>::value, "");
+static_assert(!std::is_polymorphic<HeapPtr<Tracked>>::value, "no virtual operations");
+
+namespace
+{
+
+using OwnershipTest = TrackedTest;
+
+TEST_F(OwnershipTest, ConstructionAdoptsThePointerWithoutCopying)
+{
+    Tracked* raw = new Tracked(7);
+    {
+        HeapPtr<Tracked> p(raw);
+        EXPECT_EQ(p.get(), raw);
+        EXPECT_EQ(Tracked::events(), (Events{"make 0"}));
+    }
+    EXPECT_EQ(Tracked::events(), (Events{"make 0", "destroy 0"}));
+}
+
+TEST_F(OwnershipTest, EmptyPointersDeleteNothing)
+{
+    {
+        HeapPtr<Tracked> fromNull(0);
+        HeapPtr<Tracked> byDefault;
+        EXPECT_EQ(fromNull.get(), nullptr);
+        EXPECT_EQ(byDefault.get(), nullptr);
+    }
+    EXPECT_EQ(Tracked::events(), Events());
+}
+
+TEST_F(OwnershipTest, ReleaseHandsOwnershipToTheCaller)
+{
+    Tracked* released = nullptr;
+    {
+        HeapPtr<Tracked> p(new Tracked);
+        released = p.release();
+        EXPECT_EQ(p.get(), nullptr);
+    }
+    EXPECT_EQ(Tracked::events(), (Events{"make 0"})) << "a released pointer deleted its object";
+    ASSERT_NE(released, nullptr);
+    EXPECT_EQ(released->id(), 0);
+    delete released;
+    EXPECT_EQ(Tracked::events(), (Events{"make 0", "destroy 0"}));
+}
+
+TEST_F(OwnershipTest, ReleaseOnAnEmptyPointerReturnsNull)
+{
+    HeapPtr<Tracked> p;
+    EXPECT_EQ(p.release(), nullptr);
+    EXPECT_EQ(p.release(), nullptr);
+}
+
+TEST_F(OwnershipTest, AccessReachesTheOwnedObjectItself)
+{
+    HeapPtr<Tracked> p(new Tracked(5));
+    const HeapPtr<Tracked>& view = p;
+    EXPECT_EQ(view.operator->(), p.get());
+    EXPECT_EQ(&*view, p.get());
+    EXPECT_EQ(p->value(), 5);
+    EXPECT_EQ((*p).id(), 0);
+    EXPECT_EQ(Tracked::events(), (Events{"make 0"})) << "access made or destroyed an object";
+}
+
+TEST_F(OwnershipTest, SwapExchangesPointersOnly)
+{
+    Tracked* first = new Tracked;
+    Tracked* second = new Tracked;
+    HeapPtr<Tracked> a(first);
+    HeapPtr<Tracked> b(second);
+    HeapPtr<Tracked> empty;
+    Tracked::takeEvents();
+
+    a.swap(b);
+    EXPECT_EQ(a.get(), second);
+    EXPECT_EQ(b.get(), first);
+
+    // The idiom generic code uses must find the pointer swap, not std::swap's
+    // three deep copies.
+    using std::swap;
+    swap(a, empty);
+    EXPECT_EQ(a.get(), nullptr);
+    EXPECT_EQ(empty.get(), second);
+    EXPECT_EQ(Tracked::events(), Events());
+}
+
+} // namespace
