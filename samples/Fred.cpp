@@ -20,7 +20,7 @@ Fred::~Fred()
     std::cout << "Fred::dtor ID=" << m_id << std::endl;
 }
 
-void Fred::service()
+void Fred::service() const
 {
     std::cout << "Fred::service() ID=" << m_id << std::endl;
 }

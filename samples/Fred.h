@@ -11,7 +11,7 @@ public:
     Fred(const Fred& other);
     ~Fred();
 
-    void service();
+    void service() const;
 
 private:
     // Assignment would copy the source's ID and leave two objects with one ID.

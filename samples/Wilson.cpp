@@ -20,7 +20,7 @@ Wilson::~Wilson()
     std::cout << "Wilson::dtor ID=" << m_id << std::endl;
 }
 
-void Wilson::service()
+void Wilson::service() const
 {
     std::cout << "Wilson::service() ID=" << m_id << std::endl;
 }

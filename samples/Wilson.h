@@ -11,7 +11,7 @@ public:
     Wilson(const Wilson& other);
     ~Wilson();
 
-    void service();
+    void service() const;
 
 private:
     // Assignment would copy the source's ID and leave two objects with one ID.

@@ -26,7 +26,8 @@ void check(bool ok, const char* what)
 
 int millisecondsLeft(Clock::time_point deadline)
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -35,7 +36,7 @@ int millisecondsLeft(Clock::time_point deadline)
 DemoProcess::DemoProcess(const std::vector<std::string>& args, Input input, Output output)
 {
     // The program may stop reading before all input is written.
-    std::signal(SIGPIPE, SIG_IGN);
+    check(std::signal(SIGPIPE, SIG_IGN) != SIG_ERR, "signal");
 
     int in[2] = {-1, -1};
     int out[2] = {-1, -1};
@@ -45,6 +46,7 @@ DemoProcess::DemoProcess(const std::vector<std::string>& args, Input input, Outp
     std::vector<std::string> words(1, HEAPPTR_DEMO_PATH);
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words)
         argv.push_back(&word[0]);
     argv.push_back(nullptr);
@@ -88,7 +90,7 @@ DemoProcess::~DemoProcess()
         close(m_output);
 }
 
-void DemoProcess::write(const std::string& text)
+void DemoProcess::write(const std::string& text) const
 {
     std::size_t done = 0;
     while (done < text.size())

@@ -25,8 +25,8 @@ public:
 
     struct Exit
     {
-        bool exited;    // false: killed by a signal, or still running at the limit
-        int status;     // the exit status when exited
+        bool exited; // false: killed by a signal, or still running at the limit
+        int status;  // the exit status when exited
     };
 
     explicit DemoProcess(const std::vector<std::string>& args = {}, Input input = Input::Pipe,
@@ -35,7 +35,7 @@ public:
     DemoProcess& operator=(const DemoProcess&) = delete;
     ~DemoProcess();
 
-    void write(const std::string& text);
+    void write(const std::string& text) const;
     void closeInput();
 
     // Reads until `lines` whole lines have arrived, the output ends, or the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@ using std::chrono::milliseconds;
 const milliseconds kPatience(10000); // long enough for a loaded sanitizer build
 const milliseconds kQuiet(300);      // how long a waiting program must stay silent
 
-std::string golden() { return readFile(HEAPPTR_GOLDEN_TRANSCRIPT); }
+std::string golden()
+{
+    return readFile(HEAPPTR_GOLDEN_TRANSCRIPT);
+}
 
 // Lines [from, to) of the golden transcript, counted from 1.
 std::string goldenLines(int from, int to)
@@ -49,7 +53,10 @@ struct InputCase
     DemoProcess::Input mode;
 };
 
-std::ostream& operator<<(std::ostream& out, const InputCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const InputCase& c)
+{
+    return out << c.name;
+}
 
 class TranscriptTest : public ::testing::TestWithParam<InputCase>
 {
@@ -68,14 +75,15 @@ const std::string kBinary("\0\x01\xff\xfe\r\t\x1b[2J\n", 11);
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TranscriptTest,
-    ::testing::Values(InputCase{"EmptyInput", "", {}, DemoProcess::Input::Pipe},
-                      InputCase{"OneLine", "continue\n", {}, DemoProcess::Input::Pipe},
-                      InputCase{"SeveralLines", "one\ntwo\nthree\n", {}, DemoProcess::Input::Pipe},
-                      InputCase{"OverlongLine", std::string(5000, 'x') + "\n", {}, DemoProcess::Input::Pipe},
-                      InputCase{"NoNewline", "abc", {}, DemoProcess::Input::Pipe},
-                      InputCase{"BinaryBytes", kBinary, {}, DemoProcess::Input::Pipe},
-                      InputCase{"Arguments", "\n", {"--help", "-v", "/etc/passwd", ""}, DemoProcess::Input::Pipe},
-                      InputCase{"ClosedInput", "", {}, DemoProcess::Input::Closed}),
+    ::testing::Values(
+        InputCase{"EmptyInput", "", {}, DemoProcess::Input::Pipe},
+        InputCase{"OneLine", "continue\n", {}, DemoProcess::Input::Pipe},
+        InputCase{"SeveralLines", "one\ntwo\nthree\n", {}, DemoProcess::Input::Pipe},
+        InputCase{"OverlongLine", std::string(5000, 'x') + "\n", {}, DemoProcess::Input::Pipe},
+        InputCase{"NoNewline", "abc", {}, DemoProcess::Input::Pipe},
+        InputCase{"BinaryBytes", kBinary, {}, DemoProcess::Input::Pipe},
+        InputCase{"Arguments", "\n", {"--help", "-v", "/etc/passwd", ""}, DemoProcess::Input::Pipe},
+        InputCase{"ClosedInput", "", {}, DemoProcess::Input::Closed}),
     CaseName());
 
 struct PauseCase
@@ -86,7 +94,10 @@ struct PauseCase
     bool ends;      // whether that ends the pause
 };
 
-std::ostream& operator<<(std::ostream& out, const PauseCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const PauseCase& c)
+{
+    return out << c.name;
+}
 
 class PauseTest : public ::testing::TestWithParam<PauseCase>
 {
@@ -120,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     Input, PauseTest,
     ::testing::Values(PauseCase{"EmptyLineEndsIt", "\n", false, true},
                       PauseCase{"TypedLineEndsIt", "hello there\n", false, true},
-                      PauseCase{"OverlongLineEndsItWithoutANewline", std::string(60, 'k'), false, true},
+                      PauseCase{"OverlongLineEndsItWithoutANewline", std::string(60, 'k'), false,
+                                true},
                       PauseCase{"FortySevenCharactersDoNot", std::string(47, 'k'), false, false},
                       PauseCase{"EndOfInputEndsIt", "", true, true},
                       PauseCase{"PartialLineThenEndOfInputEndsIt", "abc", true, true}),

@@ -31,8 +31,14 @@ void* operator new(std::size_t size)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
@@ -62,7 +68,10 @@ struct AllocationCase
     long allocations;
 };
 
-std::ostream& operator<<(std::ostream& out, const AllocationCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const AllocationCase& c)
+{
+    return out << c.name;
+}
 
 class AllocationTest : public ::testing::TestWithParam<AllocationCase>
 {
@@ -78,17 +87,25 @@ TEST_P(AllocationTest, OnlyDeepCopiesAllocate)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, AllocationTest,
+    // NOLINTBEGIN(clang-analyzer-unix.Malloc): the analyzer loses track of the
+    // destructor's delete once operator new is replaced; LeakSanitizer runs these.
     ::testing::Values(
         AllocationCase{"CopyConstruction", [](Scene& s) { HeapPtr<Value> copy(s.owning); }, 1},
         AllocationCase{"CopyAssignment", [](Scene& s) { s.other = s.owning; }, 1},
-        AllocationCase{"CopyConstructionFromEmpty", [](Scene& s) { HeapPtr<Value> copy(s.empty); }, 0},
+        AllocationCase{"CopyConstructionFromEmpty", [](Scene& s) { HeapPtr<Value> copy(s.empty); },
+                       0},
         AllocationCase{"CopyAssignmentFromEmpty", [](Scene& s) { s.owning = s.empty; }, 0},
         AllocationCase{"SelfAssignment", [](Scene& s) { s.owning = s.owning; }, 0},
         AllocationCase{"ConstructionFromRaw",
-                       [](Scene& s) { HeapPtr<Value> adopted(s.spare); s.spare = adopted.release(); },
+                       [](Scene& s)
+                       {
+                           HeapPtr<Value> adopted(s.spare);
+                           s.spare = adopted.release();
+                       },
                        0},
         AllocationCase{"RawAssignment",
-                       [](Scene& s) {
+                       [](Scene& s)
+                       {
                            s.owning = s.spare;
                            s.spare = nullptr;
                        },
@@ -97,18 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
         AllocationCase{"Release", [](Scene& s) { delete s.owning.release(); }, 0},
         AllocationCase{"Get", [](Scene& s) { s.owning.get()->payload = 2; }, 0},
         AllocationCase{"Swap",
-                       [](Scene& s) {
+                       [](Scene& s)
+                       {
                            using std::swap;
                            swap(s.owning, s.other);
                            s.owning.swap(s.empty);
                        },
                        0},
         AllocationCase{"Destruction",
-                       [](Scene& s) {
+                       [](Scene& s)
+                       {
                            HeapPtr<Value> doomed(s.spare);
                            s.spare = nullptr;
                        },
                        0}),
+    // NOLINTEND(clang-analyzer-unix.Malloc)
     CaseName());
 
 } // namespace

@@ -1,6 +1,6 @@
 // Deep copy: copy construction and copy assignment, including a throwing copy.
-#include "HeapPtr.h"
 #include "CaseName.h"
+#include "HeapPtr.h"
 #include "TrackedTest.h"
 
 #include <ostream>
@@ -59,9 +59,13 @@ struct CopyAssignmentCase
     bool endsOwning;
 };
 
-std::ostream& operator<<(std::ostream& out, const CopyAssignmentCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const CopyAssignmentCase& c)
+{
+    return out << c.name;
+}
 
-class CopyAssignmentTest : public TrackedTest, public ::testing::WithParamInterface<CopyAssignmentCase>
+class CopyAssignmentTest : public TrackedTest,
+                           public ::testing::WithParamInterface<CopyAssignmentCase>
 {
 };
 
@@ -98,8 +102,11 @@ TEST_P(CopyAssignmentTest, FollowsTheDeleteThenCopyOrder)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CopyAssignmentTest,
     ::testing::Values(
-        CopyAssignmentCase{"DeletesTheOldObjectBeforeCopying", true, Side::Owning,
-                           {"destroy 0", "copy 2 of 1"}, true},
+        CopyAssignmentCase{"DeletesTheOldObjectBeforeCopying",
+                           true,
+                           Side::Owning,
+                           {"destroy 0", "copy 2 of 1"},
+                           true},
         CopyAssignmentCase{"CopiesIntoAnEmptyTarget", false, Side::Owning, {"copy 1 of 0"}, true},
         CopyAssignmentCase{"EmptySourceEmptiesTheTarget", true, Side::Empty, {"destroy 0"}, false},
         CopyAssignmentCase{"EmptyOntoEmptyDoesNothing", false, Side::Empty, {}, false},

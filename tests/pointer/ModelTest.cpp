@@ -47,11 +47,11 @@ public:
         {
         case 0:
             what << "construct " << i << " from a new object";
-        {
-            HeapPtr<Tracked>* fresh = new HeapPtr<Tracked>(make());
-            replaceSlot(i, fresh, ownsNew());
-            break;
-        }
+            {
+                HeapPtr<Tracked>* fresh = new HeapPtr<Tracked>(make());
+                replaceSlot(i, fresh, ownsNew());
+                break;
+            }
         case 1:
             what << "construct " << i << " from null";
             replaceSlot(i, new HeapPtr<Tracked>(nullptr), SlotModel{true, false, -1, 0});
@@ -60,11 +60,11 @@ public:
             if (!m_model[j].exists)
                 return "skip";
             what << "copy-construct " << i << " from " << j;
-        {
-            HeapPtr<Tracked>* fresh = new HeapPtr<Tracked>(*m_slots[j]);
-            replaceSlot(i, fresh, copyOf(j));
-            break;
-        }
+            {
+                HeapPtr<Tracked>* fresh = new HeapPtr<Tracked>(*m_slots[j]);
+                replaceSlot(i, fresh, copyOf(j));
+                break;
+            }
         case 3:
             if (!m_model[i].exists || !m_model[j].exists)
                 return "skip";

@@ -2,11 +2,14 @@
 #include "HeapPtr.h"
 #include "TrackedTest.h"
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
+// NOLINTBEGIN(bugprone-sizeof-expression): the size of a pointer is the point.
 static_assert(sizeof(HeapPtr<Tracked>) == sizeof(Tracked*), "one pointer wide");
 static_assert(sizeof(HeapPtr<char>) == sizeof(char*), "one pointer wide");
+// NOLINTEND(bugprone-sizeof-expression)
 static_assert(!std::is_convertible<Tracked*, HeapPtr<Tracked>>::value,
               "adopting a raw pointer must be explicit");
 static_assert(std::is_constructible<HeapPtr<Tracked>, Tracked*>::value, "");
@@ -42,16 +45,16 @@ TEST_F(OwnershipTest, EmptyPointersDeleteNothing)
 
 TEST_F(OwnershipTest, ReleaseHandsOwnershipToTheCaller)
 {
-    Tracked* released = nullptr;
+    Tracked* const original = new Tracked;
+    std::unique_ptr<Tracked> taken;
     {
-        HeapPtr<Tracked> p(new Tracked);
-        released = p.release();
+        HeapPtr<Tracked> p(original);
+        taken.reset(p.release());
         EXPECT_EQ(p.get(), nullptr);
     }
+    EXPECT_EQ(taken.get(), original);
     EXPECT_EQ(Tracked::events(), (Events{"make 0"})) << "a released pointer deleted its object";
-    ASSERT_NE(released, nullptr);
-    EXPECT_EQ(released->id(), 0);
-    delete released;
+    taken.reset();
     EXPECT_EQ(Tracked::events(), (Events{"make 0", "destroy 0"}));
 }
 

@@ -1,6 +1,6 @@
 // Assignment from a raw pointer, and chaining of both assignments.
-#include "HeapPtr.h"
 #include "CaseName.h"
+#include "HeapPtr.h"
 #include "TrackedTest.h"
 
 #include <ostream>
@@ -24,9 +24,13 @@ struct RawAssignmentCase
     bool endsOwning;
 };
 
-std::ostream& operator<<(std::ostream& out, const RawAssignmentCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const RawAssignmentCase& c)
+{
+    return out << c.name;
+}
 
-class RawAssignmentTest : public TrackedTest, public ::testing::WithParamInterface<RawAssignmentCase>
+class RawAssignmentTest : public TrackedTest,
+                          public ::testing::WithParamInterface<RawAssignmentCase>
 {
 };
 
@@ -58,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RawAssignmentCase{"NullDeletesTheHeldObject", true, Assigned::Null, {"destroy 0"}, false},
         RawAssignmentCase{"NullOntoEmptyDoesNothing", false, Assigned::Null, {}, false},
-        RawAssignmentCase{"FreshObjectReplacesTheHeldOne", true, Assigned::Fresh, {"destroy 0"}, true},
+        RawAssignmentCase{
+            "FreshObjectReplacesTheHeldOne", true, Assigned::Fresh, {"destroy 0"}, true},
         RawAssignmentCase{"FreshObjectOntoEmptyDeletesNothing", false, Assigned::Fresh, {}, true},
         RawAssignmentCase{"TheHeldPointerStaysOwned", true, Assigned::Held, {}, true}),
     CaseName());

@@ -13,9 +13,11 @@
 
 static_assert(std::numeric_limits<int>::is_signed && std::numeric_limits<int>::digits == 31,
               "instance IDs are signed 32-bit integers");
-static_assert(!std::is_copy_assignable<Fred>::value && !std::is_copy_assignable<Wilson>::value,
-              "assignment would give two objects one ID");
-static_assert(!std::is_polymorphic<Fred>::value && !std::is_polymorphic<Wilson>::value, "");
+// Assignment would give two objects one ID.
+static_assert(!std::is_copy_assignable<Fred>::value, "Fred is not assignable");
+static_assert(!std::is_copy_assignable<Wilson>::value, "Wilson is not assignable");
+static_assert(!std::is_polymorphic<Fred>::value, "no virtual operations");
+static_assert(!std::is_polymorphic<Wilson>::value, "no virtual operations");
 
 namespace
 {
@@ -77,8 +79,13 @@ protected:
     CoutCapture m_capture;
 };
 
+struct SampleName
+{
+    template <typename T> static std::string GetName(int) { return Names<T>::of(); }
+};
+
 using SampleTypes = ::testing::Types<Fred, Wilson>;
-TYPED_TEST_SUITE(SampleTest, SampleTypes);
+TYPED_TEST_SUITE(SampleTest, SampleTypes, SampleName);
 
 TYPED_TEST(SampleTest, DefaultAndCopyConstructionShareOneNumbering)
 {
@@ -90,10 +97,10 @@ TYPED_TEST(SampleTest, DefaultAndCopyConstructionShareOneNumbering)
     delete first;
     delete copy;
     delete second;
-    EXPECT_EQ(this->m_capture.take(),
-              this->line("ctor", base + 1) + this->line("copy ctor", base + 2) +
-                  this->line("dtor", base) + this->line("dtor", base + 2) +
-                  this->line("dtor", base + 1));
+    EXPECT_EQ(this->m_capture.take(), this->line("ctor", base + 1) +
+                                          this->line("copy ctor", base + 2) +
+                                          this->line("dtor", base) + this->line("dtor", base + 2) +
+                                          this->line("dtor", base + 1));
 }
 
 TYPED_TEST(SampleTest, ServiceRepeatsTheIdAndTakesNone)
@@ -105,10 +112,10 @@ TYPED_TEST(SampleTest, ServiceRepeatsTheIdAndTakesNone)
     TypeParam* next = new TypeParam;
     delete next;
     delete first;
-    EXPECT_EQ(this->m_capture.take(),
-              this->line("service()", base) + this->line("service()", base) +
-                  this->line("ctor", base + 1) + this->line("dtor", base + 1) +
-                  this->line("dtor", base));
+    EXPECT_EQ(this->m_capture.take(), this->line("service()", base) +
+                                          this->line("service()", base) +
+                                          this->line("ctor", base + 1) +
+                                          this->line("dtor", base + 1) + this->line("dtor", base));
 }
 
 TEST(SampleCounters, EachClassCountsOnItsOwn)

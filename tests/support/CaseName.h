@@ -8,8 +8,7 @@
 // Names each row of a case table after its `name` field.
 struct CaseName
 {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& row) const
+    template <typename Case> std::string operator()(const ::testing::TestParamInfo<Case>& row) const
     {
         return row.param.name;
     }
