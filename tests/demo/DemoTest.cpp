@@ -154,4 +154,22 @@ TEST(ExitStatus, ClosedStandardOutputIsAFailure)
     EXPECT_NE(exit.status, 0);
 }
 
+// The fenced block that follows the README's transcript marker.
+std::string readmeTranscript()
+{
+    const std::string readme = readFile(HEAPPTR_README);
+    const std::string marker = "<!-- transcript -->\n```text\n";
+    const std::size_t begin = readme.find(marker);
+    if (begin == std::string::npos)
+        return "(no transcript block in the README)";
+    const std::size_t body = begin + marker.size();
+    const std::size_t end = readme.find("```", body);
+    return readme.substr(body, end == std::string::npos ? std::string::npos : end - body);
+}
+
+TEST(Readme, TranscriptBlockIsTheProgramsOutput)
+{
+    EXPECT_EQ(readmeTranscript(), runDemo("\n").transcript);
+}
+
 } // namespace
