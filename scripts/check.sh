@@ -5,6 +5,7 @@
 #     warnings as errors, each demo's transcript compared with the golden one;
 #   - AddressSanitizer and UndefinedBehaviorSanitizer over the suite and the demo;
 #   - valgrind memcheck on the demo;
+#   - the benchmark's build;
 #   - clang-format, clang-tidy and cppcheck.
 # Needs the packages .ci/run installs. Builds go under build/.
 set -euo pipefail
@@ -86,6 +87,13 @@ if valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=all \
 else
   cat build/valgrind.log
   fail "valgrind memcheck on the demo"
+fi
+
+step "benchmark: builds, and runs briefly"
+if cmake --preset bench >/dev/null && cmake --build --preset bench; then
+  build/bench/bench/heapptr_benchmark --benchmark_min_time=0.01 >/dev/null || fail "benchmark run"
+else
+  fail "benchmark build"
 fi
 
 step "clang-tidy"
