@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef NDEBUG
+#error "These tests are about the assertions: build them with assertions enabled."
+#endif
+
 namespace
 {
 
