@@ -121,75 +121,38 @@ void UniquePtrReset(benchmark::State& state)
 }
 
 // Access. The checked twins assert as HeapPtr does: the same work. The
-// unchecked ones show what the check itself costs.
+// unchecked ones show what the check itself costs. Each runs through -> and *.
 
-void HeapPtrArrow(benchmark::State& state)
+struct ThroughArrow
+{
+    template <typename Pointer> static int& read(const Pointer& p) { return p->value[1]; }
+};
+
+struct ThroughStar
+{
+    template <typename Pointer> static int& read(const Pointer& p) { return (*p).value[1]; }
+};
+
+template <typename Access> void HeapPtrAccess(benchmark::State& state)
 {
     HeapPtr<Payload> p(makePayload());
     benchmark::DoNotOptimize(&p); // keeps p in memory, reloaded every iteration
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(p->value[1]);
+        benchmark::DoNotOptimize(Access::read(p));
         benchmark::ClobberMemory();
     }
 }
 
-void RawArrowChecked(benchmark::State& state)
+template <typename Access, bool checked> void RawAccess(benchmark::State& state)
 {
     Payload* p = makePayload();
     benchmark::DoNotOptimize(&p); // keeps p in memory, reloaded every iteration
     for (auto _ : state)
     {
-        assert(p != 0);
-        benchmark::DoNotOptimize(p->value[1]);
-        benchmark::ClobberMemory();
-    }
-    delete p;
-}
-
-void RawArrowUnchecked(benchmark::State& state)
-{
-    Payload* p = makePayload();
-    benchmark::DoNotOptimize(&p); // keeps p in memory, reloaded every iteration
-    for (auto _ : state)
-    {
-        benchmark::DoNotOptimize(p->value[1]);
-        benchmark::ClobberMemory();
-    }
-    delete p;
-}
-
-void HeapPtrStar(benchmark::State& state)
-{
-    HeapPtr<Payload> p(makePayload());
-    benchmark::DoNotOptimize(&p); // keeps p in memory, reloaded every iteration
-    for (auto _ : state)
-    {
-        benchmark::DoNotOptimize((*p).value[1]);
-        benchmark::ClobberMemory();
-    }
-}
-
-void RawStarChecked(benchmark::State& state)
-{
-    Payload* p = makePayload();
-    benchmark::DoNotOptimize(&p); // keeps p in memory, reloaded every iteration
-    for (auto _ : state)
-    {
-        assert(p != 0);
-        benchmark::DoNotOptimize((*p).value[1]);
-        benchmark::ClobberMemory();
-    }
-    delete p;
-}
-
-void RawStarUnchecked(benchmark::State& state)
-{
-    Payload* p = makePayload();
-    benchmark::DoNotOptimize(&p); // keeps p in memory, reloaded every iteration
-    for (auto _ : state)
-    {
-        benchmark::DoNotOptimize((*p).value[1]);
+        if (checked)
+            assert(p != 0);
+        benchmark::DoNotOptimize(Access::read(p));
         benchmark::ClobberMemory();
     }
     delete p;
@@ -209,12 +172,12 @@ const Entry kBenchmarks[] = {
     {"RawAssignment/HeapPtr", HeapPtrRawAssignment},
     {"RawAssignment/Raw", RawRawAssignment},
     {"RawAssignment/UniquePtrReset", UniquePtrReset},
-    {"Arrow/HeapPtr", HeapPtrArrow},
-    {"Arrow/RawChecked", RawArrowChecked},
-    {"Arrow/RawUnchecked", RawArrowUnchecked},
-    {"Star/HeapPtr", HeapPtrStar},
-    {"Star/RawChecked", RawStarChecked},
-    {"Star/RawUnchecked", RawStarUnchecked},
+    {"Arrow/HeapPtr", HeapPtrAccess<ThroughArrow>},
+    {"Arrow/RawChecked", RawAccess<ThroughArrow, true>},
+    {"Arrow/RawUnchecked", RawAccess<ThroughArrow, false>},
+    {"Star/HeapPtr", HeapPtrAccess<ThroughStar>},
+    {"Star/RawChecked", RawAccess<ThroughStar, true>},
+    {"Star/RawUnchecked", RawAccess<ThroughStar, false>},
 };
 
 } // namespace
