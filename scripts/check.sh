@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Every check that CI runs, for a developer's machine as well:
+#   - the README's demo command prints the golden transcript;
 #   - the whole test suite with g++, clang++ and clang++ on libc++;
 #   - the header, samples and demo at C++98 to C++23 on each of the three,
 #     warnings as errors, each demo's transcript compared with the golden one;
@@ -35,6 +36,9 @@ cxx_files() { git ls-files '*.h' '*.cpp' 2>/dev/null || find pointer samples dem
 
 step "formatting (clang-format)"
 cxx_files | xargs clang-format --dry-run --Werror || fail "clang-format: run clang-format -i on the files above"
+
+step "the quick start's demo command"
+check_transcript cmake/RunDemo.cmake "cmake -P cmake/RunDemo.cmake" cmake -P
 
 step "test suites: g++, clang++, clang++ with libc++"
 for preset in gcc clang clang-libcxx; do
