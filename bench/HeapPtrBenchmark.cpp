@@ -2,7 +2,7 @@
 // the same work, registered in pairs so that one run measures both.
 //
 // HEAPPTR_BENCH_ITERATIONS=N fixes every benchmark's iteration count, so that
-// instruction counts (count-instructions.sh) can be taken per iteration.
+// instruction counts (compare.sh) can be taken per iteration.
 #include "HeapPtr.h"
 
 #include <benchmark/benchmark.h>

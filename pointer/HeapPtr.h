@@ -19,20 +19,20 @@ public:
     // objects the caller still uses.
     explicit HeapPtr(T* ptr) : m_ptr(ptr) {}
 
-    HeapPtr(const HeapPtr& other) : m_ptr(other.m_ptr ? new T(*other.m_ptr) : 0) {}
+    HeapPtr(const HeapPtr& other) : m_ptr(copyOf(other.m_ptr)) {}
 
     ~HeapPtr() { dispose(); }
 
     // Assignment
-    // The old object goes before the copy is made; if the copy throws, this
-    // pointer is left empty and nothing leaks.
+    // The old object goes before the copy is made, so a traced T shows its
+    // destructor first; if the copy throws, this pointer is left empty and
+    // nothing leaks.
     HeapPtr& operator=(const HeapPtr& other)
     {
         if (&other == this)
             return *this;
         dispose();
-        if (other.m_ptr)
-            m_ptr = new T(*other.m_ptr);
+        m_ptr = copyOf(other.m_ptr);
         return *this;
     }
 
@@ -81,6 +81,8 @@ public:
     }
 
 private:
+    static T* copyOf(const T* source) { return source ? new T(*source) : 0; }
+
     void dispose()
     {
         delete m_ptr;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
@@ -137,12 +138,7 @@ std::string DemoProcess::readLines(int lines, std::chrono::milliseconds limit)
 
 std::string DemoProcess::readToEnd(std::chrono::milliseconds limit)
 {
-    const Clock::time_point deadline = Clock::now() + limit;
-    std::string text;
-    while (Clock::now() < deadline)
-        if (!readSome(text, std::chrono::milliseconds(millisecondsLeft(deadline))))
-            break;
-    return text;
+    return readLines(std::numeric_limits<int>::max(), limit);
 }
 
 bool DemoProcess::running()

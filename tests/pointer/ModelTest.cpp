@@ -42,16 +42,14 @@ public:
     {
         const int i = pick(kSlots);
         const int j = pick(kSlots);
+        const int value = pick(1000); // for a new object, if the step makes one
         std::ostringstream what;
         switch (pick(10))
         {
         case 0:
             what << "construct " << i << " from a new object";
-            {
-                HeapPtr<Tracked>* fresh = new HeapPtr<Tracked>(make());
-                replaceSlot(i, fresh, ownsNew());
-                break;
-            }
+            replaceSlot(i, new HeapPtr<Tracked>(new Tracked(value)), owning(value));
+            break;
         case 1:
             what << "construct " << i << " from null";
             replaceSlot(i, new HeapPtr<Tracked>(nullptr), SlotModel{true, false, -1, 0});
@@ -60,11 +58,8 @@ public:
             if (!m_model[j].exists)
                 return "skip";
             what << "copy-construct " << i << " from " << j;
-            {
-                HeapPtr<Tracked>* fresh = new HeapPtr<Tracked>(*m_slots[j]);
-                replaceSlot(i, fresh, copyOf(j));
-                break;
-            }
+            replaceSlot(i, new HeapPtr<Tracked>(*m_slots[j]), copyOf(j));
+            break;
         case 3:
             if (!m_model[i].exists || !m_model[j].exists)
                 return "skip";
@@ -79,8 +74,8 @@ public:
             if (!m_model[i].exists)
                 return "skip";
             what << "assign " << i << " a new object";
-            *m_slots[i] = make();
-            m_model[i] = ownsNew();
+            *m_slots[i] = new Tracked(value);
+            m_model[i] = owning(value);
             break;
         case 5:
             if (!m_model[i].exists)
@@ -149,20 +144,12 @@ public:
 private:
     int pick(int n) { return static_cast<int>(m_random() % static_cast<std::uint32_t>(n)); }
 
-    Tracked* make()
-    {
-        m_lastValue = pick(1000);
-        return new Tracked(m_lastValue);
-    }
-
-    // The object that make() just created, which took the next id.
-    SlotModel ownsNew() { return SlotModel{true, true, m_nextId++, m_lastValue}; }
+    // A slot owning the object the step makes, which takes the next id.
+    SlotModel owning(int value) { return SlotModel{true, true, m_nextId++, value}; }
 
     SlotModel copyOf(int j)
     {
-        if (!m_model[j].owns)
-            return SlotModel{true, false, -1, 0};
-        return SlotModel{true, true, m_nextId++, m_model[j].value};
+        return m_model[j].owns ? owning(m_model[j].value) : SlotModel{true, false, -1, 0};
     }
 
     void replaceSlot(int i, HeapPtr<Tracked>* fresh, const SlotModel& model)
@@ -175,7 +162,6 @@ private:
     std::mt19937 m_random;
     HeapPtr<Tracked>* m_slots[kSlots] = {};
     SlotModel m_model[kSlots];
-    int m_lastValue = 0;
     int m_nextId = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "Tracked.h"
 
-#include <utility>
-
 int Tracked::s_nextId = 0;
 bool Tracked::s_throwOnCopy = false;
 std::vector<std::string> Tracked::s_events;
