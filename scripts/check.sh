@@ -93,9 +93,13 @@ else
   fail "valgrind memcheck on the demo"
 fi
 
-step "benchmark: builds, and runs briefly"
+step "benchmark: runs, makes no deep copy where moves make none, and the README's counts are current"
 if cmake --preset bench >/dev/null && cmake --build --preset bench; then
   build/bench/bench/heapptr_benchmark --benchmark_min_time=0.01 >/dev/null || fail "benchmark run"
+  # Instruction counts only, under callgrind: fails on a failed benchmark (any deep copy in
+  # a kernel that moves), on HeapPtr's containers kernel over 2% above std::unique_ptr's,
+  # and on a README figure that differs from this build's.
+  bench/compare.sh --check || fail "benchmark figures (bench/compare.sh --check)"
 else
   fail "benchmark build"
 fi
