@@ -194,6 +194,7 @@ else
       "with $compiler, on $(nproc) cores of ${cpu:-an unknown CPU}:"
     echo
     cat "$work/tables"
+    echo
   } >"$work/block"
   awk -v begin="$begin" -v end="$end" -v block="$work/block" '
     $0 == end { inside = 0 }
