@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
 #ifdef NDEBUG
@@ -255,10 +256,19 @@ int main(int argc, char** argv)
     }
     const char* fixed = std::getenv("HEAPPTR_BENCH_ITERATIONS");
     const long iterations = fixed ? std::atol(fixed) : 0;
+    // The library reports a benchmark's error but exits 0 all the same.
+    std::set<std::string> failed;
     for (const Entry& entry : kBenchmarks)
     {
+        const Entry* const registering = &entry;
         benchmark::internal::Benchmark* registered =
-            benchmark::RegisterBenchmark(entry.name, heapptr_bench_measured, entry.function);
+            benchmark::RegisterBenchmark(entry.name,
+                                         [registering, &failed](benchmark::State& state)
+                                         {
+                                             heapptr_bench_measured(state, registering->function);
+                                             if (state.error_occurred())
+                                                 failed.insert(registering->name);
+                                         });
         if (iterations > 0)
             registered->Iterations(std::max(1L, iterations / entry.iterationsDivisor));
     }
@@ -267,5 +277,8 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    for (const std::string& name : failed)
+        std::fprintf(stderr, "heapptr_benchmark: %s failed (its error is in the report)\n",
+                     name.c_str());
+    return failed.empty() ? 0 : 1;
 }

@@ -83,6 +83,7 @@ count() { # name iterations
     --log-file="$log" --toggle-collect=heapptr_bench_measured \
     "$binary" --benchmark_filter="^$name(/iterations:[0-9]+)?\$" --benchmark_format=json >"$json"; then
     cat "$log" >&2
+    runs "$json" >/dev/null || true # the error the benchmark reported, if any
     die "$name failed under callgrind"
   fi
   run=$(runs "$json") || die "$name failed under callgrind"
@@ -114,7 +115,10 @@ if $check; then
 else
   env -u HEAPPTR_BENCH_ITERATIONS "$binary" --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
     --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true --benchmark_format=json \
-    >"$work/wall.json" || die "the wall-time run failed"
+    >"$work/wall.json" || {
+    runs "$work/wall.json" >/dev/null || true
+    die "the wall-time run failed"
+  }
   runs "$work/wall.json" >"$work/wall-runs" || die "the wall-time run failed"
   awk '$1 ~ /_median$/ { sub(/_median$/, "", $1); printf "%s\t%s\n", $1, $3 }' \
     "$work/wall-runs" >"$work/wall"
