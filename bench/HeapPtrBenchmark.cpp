@@ -171,14 +171,18 @@ template <typename Access, bool checked> void RawAccess(benchmark::State& state)
 // copies are counted: a kernel that must make none fails the benchmark if it
 // makes one.
 
+// Aliases keep `>>` out of the code, which C++03 formatting would rewrite.
+using HeapPtrItem = HeapPtr<containers::Item>;
+using UniquePtrItem = std::unique_ptr<containers::Item>;
+
 containers::Outcome heapPtrContainers()
 {
-    return containers::growSortRotate<HeapPtr<containers::Item>>();
+    return containers::growSortRotate<HeapPtrItem>();
 }
 
 containers::Outcome uniquePtrContainers()
 {
-    return containers::growSortRotate<std::unique_ptr<containers::Item>>();
+    return containers::growSortRotate<UniquePtrItem>();
 }
 
 template <containers::Outcome (*kernel)(), bool copiesAllowed>
