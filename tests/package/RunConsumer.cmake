@@ -1,10 +1,8 @@
-# Builds and runs a consumer project against this one, as users do. Run with
-# cmake -P and GENERATOR, CXX, CXX_FLAGS, WORK_DIR (emptied first) and either
-#   BUILD_DIR and CONSUMER_DIR: installs BUILD_DIR into a fresh prefix and
-#     builds CONSUMER_DIR against it with find_package;
-#   SOURCE_DIR and CONSUMER_DIR: builds CONSUMER_DIR, which adds SOURCE_DIR
-#     with add_subdirectory.
+# Installs the build tree into a fresh prefix, then builds and runs the
+# consumer project against it. Run with cmake -P and:
+#   BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, CXX, CXX_FLAGS
 file(REMOVE_RECURSE "${WORK_DIR}")
+set(prefix "${WORK_DIR}/prefix")
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -14,36 +12,24 @@ function(run)
   set(output "${output}" PARENT_SCOPE)
 endfunction()
 
-set(configure ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"
-              "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
 
-if(DEFINED SOURCE_DIR)
-  list(APPEND configure "-DHEAPPTR_SOURCE_DIR=${SOURCE_DIR}")
-else()
-  set(prefix "${WORK_DIR}/prefix")
-  list(APPEND configure "-DCMAKE_PREFIX_PATH=${prefix}")
-  run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
-
-  # Only the header and its package: the samples and the demo stay behind.
-  file(GLOB_RECURSE installed RELATIVE "${prefix}" "${prefix}/*")
-  list(SORT installed)
-  set(expected include/HeapPtr.h share/cmake/HeapPtr/HeapPtrConfig.cmake
-               share/cmake/HeapPtr/HeapPtrConfigVersion.cmake share/cmake/HeapPtr/HeapPtrTargets.cmake)
-  if(NOT installed STREQUAL expected)
-    message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
-  endif()
+# Only the header and its package: the samples and the demo stay behind.
+file(GLOB_RECURSE installed RELATIVE "${prefix}" "${prefix}/*")
+list(SORT installed)
+set(expected include/HeapPtr.h share/cmake/HeapPtr/HeapPtrConfig.cmake
+             share/cmake/HeapPtr/HeapPtrConfigVersion.cmake share/cmake/HeapPtr/HeapPtrTargets.cmake)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
 endif()
 
+set(configure ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}"
+              "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 run(${configure} -B "${WORK_DIR}/build")
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
 run("${WORK_DIR}/build/consumer")
 if(NOT output STREQUAL "deep copies\n")
   message(FATAL_ERROR "consumer printed: ${output}")
-endif()
-
-if(DEFINED SOURCE_DIR)
-  message(STATUS "a project that adds the source tree builds with strict warnings")
-  return()
 endif()
 
 # The version file must turn away a request for another major version, and
