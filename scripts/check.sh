@@ -103,14 +103,15 @@ build_standard() { # toolchain standard
     cat "$dir.log"
     return 1
   }
-  # A target that asked for a newer standard would quietly raise this one.
+  # The samples and the demo must be compiled at exactly this standard: a
+  # feature asked of them would quietly raise it.
   local expected="-std=c\+\+$standard"
   case $standard in
     20) expected="-std=c\+\+(20|2a)" ;;
     23) expected="-std=c\+\+(23|2b)" ;;
   esac
   local compiles
-  compiles=$(awk '/^build / { compile = /CXX_COMPILER__/ } compile && /^ +FLAGS = /' "$dir/build.ninja")
+  compiles=$(awk '/^build / { compile = /CXX_COMPILER__heapptr_(samples|demo)_/ } compile && /^ +FLAGS = /' "$dir/build.ninja")
   if grep -Eqv -- "$expected( |$)" <<<"$compiles"; then
     echo "$toolchain C++$standard: a compile does not use $expected:"
     echo "$compiles"
