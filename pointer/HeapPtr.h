@@ -61,9 +61,10 @@ public:
         return *m_ptr;
     }
 
-// The one language-version test: members from C++11 on sit behind it. It
-// stands here, below the checks, so that their line numbers never move.
-// MSVC states its standard in _MSVC_LANG, not in __cplusplus.
+// The one language-version test: members from C++11 on sit behind it, and
+// HEAPPTR_CPP11 tells other code whether they exist. It stands here, below
+// the checks, so that their line numbers never move. MSVC states its
+// standard in _MSVC_LANG, not in __cplusplus.
 #if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
 #define HEAPPTR_CPP11 1
 #define HEAPPTR_NOEXCEPT noexcept
@@ -133,7 +134,7 @@ private:
     static void destroy(T* ptr)
     {
 #if HEAPPTR_CPP11
-        static_assert(sizeof(T) > 0, "HeapPtr cannot delete an incomplete type");
+        static_assert(sizeof(T) != 0, "HeapPtr cannot delete an incomplete type");
 #else
         (void)sizeof(T);
 #endif
@@ -167,6 +168,5 @@ template <typename T, typename... Args> HeapPtr<T> makeHeapPtr(Args&&... args)
 #endif
 
 #undef HEAPPTR_NOEXCEPT
-#undef HEAPPTR_CPP11
 
 #endif

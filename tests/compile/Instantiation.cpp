@@ -7,6 +7,6 @@
 template class HeapPtr<Fred>;
 template void swap(HeapPtr<Fred>&, HeapPtr<Fred>&);
 
-#if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
+#if HEAPPTR_CPP11
 template HeapPtr<Fred> makeHeapPtr<Fred>();
 #endif

@@ -97,6 +97,7 @@ TEST_F(ContainerTest, AlgorithmsAndEraseMoveWithoutCopying)
 TEST(ContainerAllocation, AlgorithmsAndEraseAllocateNothing)
 {
     std::vector<HeapPtr<int>> pointers;
+    pointers.reserve(kCount);
     for (int i = 0; i < kCount; ++i)
         pointers.push_back(makeHeapPtr<int>(kCount - i));
     const long before = allocationCount();

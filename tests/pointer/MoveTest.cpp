@@ -30,7 +30,7 @@ TEST_F(MoveConstructionTest, HandsTheObjectOverAndEmptiesTheSource)
     HeapPtr<Tracked> taken(std::move(source));
 
     EXPECT_EQ(taken.get(), original);
-    EXPECT_EQ(source.get(), nullptr); // NOLINT(bugprone-use-after-move): the moved-from state
+    EXPECT_EQ(source.get(), nullptr);
     EXPECT_EQ(Tracked::events(), (Events{"make 0"}));
 }
 
@@ -127,8 +127,8 @@ TEST_F(TruthTest, IsTrueExactlyWhileThePointerOwns)
     EXPECT_TRUE(static_cast<bool>(p));
     EXPECT_FALSE(!p);
     HeapPtr<Tracked> taken(std::move(p));
-    EXPECT_FALSE(p); // NOLINT(bugprone-use-after-move): the moved-from state
-    EXPECT_TRUE(!p); // NOLINT(bugprone-use-after-move)
+    EXPECT_FALSE(p);
+    EXPECT_TRUE(!p);
     EXPECT_TRUE(taken);
     delete taken.release();
     EXPECT_FALSE(taken);
@@ -149,7 +149,7 @@ TEST_F(MakeHeapPtrTest, ForwardsRvaluesAsRvalues)
     // A unique_ptr cannot be copied: this compiles only if it is moved on.
     std::unique_ptr<int> owned(new int(5));
     const HeapPtr<std::unique_ptr<int>> made = makeHeapPtr<std::unique_ptr<int>>(std::move(owned));
-    EXPECT_EQ(owned, nullptr); // NOLINT(bugprone-use-after-move): moved into the new object
+    EXPECT_EQ(owned, nullptr);
     EXPECT_EQ(**made, 5);
 }
 
