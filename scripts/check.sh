@@ -172,7 +172,8 @@ else
 fi
 
 step "clang-tidy"
-if ! cxx_files | grep '\.cpp$' | grep -v '^bench/' |
+# tests/compile/fail/ holds code that must not compile.
+if ! cxx_files | grep '\.cpp$' | grep -v -e '^bench/' -e '^tests/compile/fail/' |
   xargs -P "$jobs" -n 1 clang-tidy -p build/clang --quiet >build/clang-tidy.log 2>&1; then
   grep -v "warnings generated" build/clang-tidy.log >&2
   fail "clang-tidy"
