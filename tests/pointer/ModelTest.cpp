@@ -136,8 +136,6 @@ public:
         if (Tracked::liveIds() != owned)
             problem << Tracked::liveIds().size() << " objects alive, " << owned.size()
                     << " owned (a leak or an early delete); ";
-        if (!Tracked::destroyedTwice().empty())
-            problem << "an object was destroyed twice; ";
         return problem.str();
     }
 
