@@ -44,7 +44,7 @@ public:
         const int j = pick(kSlots);
         const int value = pick(1000); // for a new object, if the step makes one
         std::ostringstream what;
-        switch (pick(10))
+        switch (pick(9))
         {
         case 0:
             what << "construct " << i << " from a new object";
@@ -97,22 +97,16 @@ public:
             delete m_slots[i]->release();
             m_model[i].owns = false;
             break;
-        case 8:
+        default:
             what << "destroy " << i;
             replaceSlot(i, nullptr, SlotModel());
-            break;
-        default:
-            if (!m_model[i].exists || !m_model[i].owns)
-                return "skip";
-            what << "read " << i << " through -> and *";
-            if ((*m_slots[i])->value() != (**m_slots[i]).value())
-                return what.str() + ": -> and * disagree";
             break;
         }
         return what.str();
     }
 
-    // Empty when the pointers and the objects agree with the model.
+    // Empty when the pointers and the objects agree with the model, and
+    // get(), -> and * all reach the same object.
     std::string mismatch() const
     {
         std::ostringstream problem;
@@ -130,6 +124,10 @@ public:
             else if (held != nullptr && (held->id() != want.id || held->value() != want.value))
                 problem << "slot " << s << " holds object " << held->id() << " (value "
                         << held->value() << "), model says " << want.id << "; ";
+            if (held != nullptr && m_slots[s]->operator->() != held)
+                problem << "slot " << s << ": -> reaches another object; ";
+            if (held != nullptr && &**m_slots[s] != held)
+                problem << "slot " << s << ": * reaches another object; ";
             if (held != nullptr && !owned.insert(held->id()).second)
                 problem << "object " << held->id() << " is shared; ";
         }
