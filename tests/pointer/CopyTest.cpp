@@ -74,7 +74,7 @@ TEST_P(CopyAssignmentTest, FollowsTheDeleteThenCopyOrder)
     const CopyAssignmentCase& c = GetParam();
     HeapPtr<Tracked> target(c.targetOwns ? new Tracked(1) : nullptr);
     HeapPtr<Tracked> other(c.source == Side::Owning ? new Tracked(2) : nullptr);
-    HeapPtr<Tracked>& source = c.source == Side::Self ? target : other;
+    const HeapPtr<Tracked>& source = c.source == Side::Self ? target : other;
     Tracked* const targetBefore = target.get();
     Tracked* const sourceBefore = source.get();
     Tracked::takeEvents();
