@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,11 +52,6 @@ struct InputCase
     DemoProcess::Input mode;
 };
 
-std::ostream& operator<<(std::ostream& out, const InputCase& c)
-{
-    return out << c.name;
-}
-
 class TranscriptTest : public ::testing::TestWithParam<InputCase>
 {
 };
@@ -94,11 +88,6 @@ struct PauseCase
     bool thenClose; // end of input after what was typed
     bool ends;      // whether that ends the pause
 };
-
-std::ostream& operator<<(std::ostream& out, const PauseCase& c)
-{
-    return out << c.name;
-}
 
 class PauseTest : public ::testing::TestWithParam<PauseCase>
 {
@@ -150,11 +139,6 @@ struct LostTranscriptCase
     bool readerLeavesAfterPrompt; // then lines 16 to 19 are all that is lost
 };
 
-std::ostream& operator<<(std::ostream& out, const LostTranscriptCase& c)
-{
-    return out << c.name;
-}
-
 class LostTranscriptTest : public ::testing::TestWithParam<LostTranscriptCase>
 {
 };
@@ -162,10 +146,9 @@ class LostTranscriptTest : public ::testing::TestWithParam<LostTranscriptCase>
 TEST_P(LostTranscriptTest, ExitsWithStatusOneAndSaysWhy)
 {
     const LostTranscriptCase& c = GetParam();
-    DemoProcess demo({},
-                     c.readerLeavesAfterPrompt ? DemoProcess::Input::Pipe
-                                               : DemoProcess::Input::Closed,
-                     c.output);
+    DemoProcess demo(
+        {}, c.readerLeavesAfterPrompt ? DemoProcess::Input::Pipe : DemoProcess::Input::Closed,
+        c.output);
     if (c.readerLeavesAfterPrompt)
     {
         ASSERT_EQ(demo.readLines(15, kPatience), goldenLines(1, 16));

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
-#include <ostream>
 #include <utility>
 
 namespace
@@ -67,11 +66,6 @@ struct AllocationCase
     std::function<void(Scene&)> operation;
     long allocations;
 };
-
-std::ostream& operator<<(std::ostream& out, const AllocationCase& c)
-{
-    return out << c.name;
-}
 
 class AllocationTest : public ::testing::TestWithParam<AllocationCase>
 {

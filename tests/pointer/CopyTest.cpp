@@ -3,8 +3,6 @@
 #include "HeapPtr.h"
 #include "TrackedTest.h"
 
-#include <ostream>
-
 namespace
 {
 
@@ -58,11 +56,6 @@ struct CopyAssignmentCase
     Events expected; // after the target (id 0, if any) and source were made
     bool endsOwning;
 };
-
-std::ostream& operator<<(std::ostream& out, const CopyAssignmentCase& c)
-{
-    return out << c.name;
-}
 
 class CopyAssignmentTest : public TrackedTest,
                            public ::testing::WithParamInterface<CopyAssignmentCase>

@@ -3,8 +3,6 @@
 #include "HeapPtr.h"
 #include "TrackedTest.h"
 
-#include <ostream>
-
 namespace
 {
 
@@ -23,11 +21,6 @@ struct RawAssignmentCase
     Events expected; // after the target (id 0, if any) and a fresh object were made
     bool endsOwning;
 };
-
-std::ostream& operator<<(std::ostream& out, const RawAssignmentCase& c)
-{
-    return out << c.name;
-}
 
 class RawAssignmentTest : public TrackedTest,
                           public ::testing::WithParamInterface<RawAssignmentCase>

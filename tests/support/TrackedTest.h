@@ -17,10 +17,7 @@ class TrackedTest : public ::testing::Test
 protected:
     void SetUp() override { Tracked::reset(); }
 
-    void TearDown() override
-    {
-        EXPECT_EQ(Tracked::liveIds(), std::set<int>()) << "objects leaked";
-    }
+    void TearDown() override { EXPECT_EQ(Tracked::liveIds(), std::set<int>()) << "objects leaked"; }
 };
 
 #endif
