@@ -169,17 +169,17 @@ void DemoProcess::closeOutput()
     closeOnce(m_output);
 }
 
-std::string DemoProcess::readLines(int lines, std::chrono::milliseconds limit)
+std::string DemoProcess::readLines(int lines, std::chrono::milliseconds limit) const
 {
     return readLinesFrom(m_output, lines, limit);
 }
 
-std::string DemoProcess::readToEnd(std::chrono::milliseconds limit)
+std::string DemoProcess::readToEnd(std::chrono::milliseconds limit) const
 {
     return readLinesFrom(m_output, std::numeric_limits<int>::max(), limit);
 }
 
-std::string DemoProcess::readErrors(std::chrono::milliseconds limit)
+std::string DemoProcess::readErrors(std::chrono::milliseconds limit) const
 {
     return readLinesFrom(m_errors, std::numeric_limits<int>::max(), limit);
 }

@@ -43,11 +43,11 @@ public:
 
     // Reads until `lines` whole lines have arrived, the output ends, or the
     // limit passes; returns everything read.
-    std::string readLines(int lines, std::chrono::milliseconds limit);
+    std::string readLines(int lines, std::chrono::milliseconds limit) const;
     // Everything that arrives before the output ends or the limit passes.
-    std::string readToEnd(std::chrono::milliseconds limit);
+    std::string readToEnd(std::chrono::milliseconds limit) const;
     // Everything written to standard error before it ends or the limit passes.
-    std::string readErrors(std::chrono::milliseconds limit);
+    std::string readErrors(std::chrono::milliseconds limit) const;
 
     bool running();
     Exit wait(std::chrono::milliseconds limit);

@@ -18,7 +18,7 @@ struct CaseName
 // GoogleTest prints a row, in failures and in the names CTest lists, with
 // this. It sits in the test file's own unnamed namespace, beside the case
 // tables, because only argument-dependent lookup finds it from there.
-namespace // NOLINT(cert-dcl59-cpp,google-build-namespaces)
+namespace // NOLINT(cert-dcl59-cpp)
 {
 template <typename Case>
 auto operator<<(std::ostream& out, const Case& row) -> decltype(out << row.name)
