@@ -48,7 +48,7 @@ private:
 int idOf(const std::string& line, const std::string& prefix)
 {
     EXPECT_EQ(line.compare(0, prefix.size(), prefix), 0) << line;
-    EXPECT_EQ(line.back(), '\n') << line;
+    EXPECT_TRUE(!line.empty() && line.back() == '\n') << "not one whole line: " << line;
     return std::stoi(line.substr(prefix.size()));
 }
 
