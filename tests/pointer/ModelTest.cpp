@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace
 {
@@ -44,7 +45,7 @@ public:
         const int j = pick(kSlots);
         const int value = pick(1000); // for a new object, if the step makes one
         std::ostringstream what;
-        switch (pick(9))
+        switch (pick(11))
         {
         case 0:
             what << "construct " << i << " from a new object";
@@ -96,6 +97,28 @@ public:
             what << "release " << i << " and delete";
             delete m_slots[i]->release();
             m_model[i].owns = false;
+            break;
+        case 8:
+            if (!m_model[j].exists)
+                return "skip";
+            what << "move-construct " << i << " from " << j;
+            {
+                HeapPtr<Tracked>* const fresh = new HeapPtr<Tracked>(std::move(*m_slots[j]));
+                const SlotModel moved = m_model[j];
+                m_model[j].owns = false;
+                replaceSlot(i, fresh, moved);
+            }
+            break;
+        case 9:
+            if (!m_model[i].exists || !m_model[j].exists)
+                return "skip";
+            what << "move-assign " << j << " to " << i;
+            *m_slots[i] = std::move(*m_slots[j]);
+            if (i != j)
+            {
+                m_model[i] = m_model[j];
+                m_model[j].owns = false;
+            }
             break;
         default:
             what << "destroy " << i;
