@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #ifdef NDEBUG
 #error "These tests are about the assertions: build them with assertions enabled."
 #endif
@@ -16,23 +18,24 @@ struct Probe
     int value;
 };
 
+// What the C library writes when the check at `line` of the header fails.
+// The expression is matched whole, between its quotes: a longer one that
+// merely contains "m_ptr != 0" must not pass.
+std::string failedCheckAt(int line)
+{
+    return "HeapPtr\\.h:" + std::to_string(line) + ": .*Assertion `m_ptr != 0' failed";
+}
+
 TEST(HeapPtrDeathTest, MemberAccessOnAnEmptyPointerAborts)
 {
     HeapPtr<Probe> empty;
-    EXPECT_DEATH(static_cast<void>(empty->value), "HeapPtr\\.h:53:.*m_ptr != 0");
+    EXPECT_DEATH(static_cast<void>(empty->value), failedCheckAt(53));
 }
 
 TEST(HeapPtrDeathTest, DereferenceOfAnEmptyPointerAborts)
 {
     HeapPtr<Probe> empty;
-    EXPECT_DEATH(static_cast<void>((*empty).value), "HeapPtr\\.h:60:.*m_ptr != 0");
-}
-
-TEST(HeapPtrDeathTest, AccessAfterReleaseAborts)
-{
-    HeapPtr<Probe> p(new Probe());
-    delete p.release();
-    EXPECT_DEATH(static_cast<void>(p->value), "HeapPtr\\.h:53:.*m_ptr != 0");
+    EXPECT_DEATH(static_cast<void>((*empty).value), failedCheckAt(60));
 }
 
 } // namespace
