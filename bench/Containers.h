@@ -12,6 +12,10 @@
 #include <cassert>
 #include <vector>
 
+#ifdef NDEBUG
+#error "The kernel compares pointers with their checks on: build it with assertions enabled."
+#endif
+
 namespace containers
 {
 

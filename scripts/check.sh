@@ -8,7 +8,8 @@
 #   - an explicit NDEBUG is reported and leaves the demo's assertions on;
 #   - AddressSanitizer and UndefinedBehaviorSanitizer over the suite and the demo;
 #   - valgrind memcheck on the demo;
-#   - the benchmark's build;
+#   - the benchmark: a brief run, then bench/compare.sh --check (no deep copy
+#     where moves make none, and the README's instruction counts current);
 #   - clang-tidy and cppcheck.
 # Wherever the demo runs, it must exit 0, print the golden transcript and
 # write nothing on standard error.
