@@ -16,6 +16,10 @@ static_assert(!std::is_convertible<HeapPtr<Tracked>, bool>::value, "no implicit 
 static_assert(!std::is_convertible<HeapPtr<Tracked>, int>::value, "no implicit int");
 static_assert(noexcept(std::declval<HeapPtr<Tracked>&>().release()), "");
 static_assert(noexcept(std::declval<const HeapPtr<Tracked>&>().get()), "");
+static_assert(noexcept(static_cast<bool>(std::declval<const HeapPtr<Tracked>&>())), "");
+// std::is_nothrow_swappable sees only the free swap.
+static_assert(noexcept(std::declval<HeapPtr<Tracked>&>().swap(std::declval<HeapPtr<Tracked>&>())),
+              "");
 
 namespace
 {
