@@ -19,6 +19,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=${HEAPPTR_CHECK_JOBS:-$(nproc)}
+# The presets' builds name no job count: without this, Ninja would run more
+# compilers than there are processors, whatever HEAPPTR_CHECK_JOBS says.
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 golden=tests/demo/transcript.golden
 failures=()
 
