@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        0},
         AllocationCase{"MoveConstruction",
-                       [](Scene& s) { HeapPtr<Value> taken(std::move(s.owning)); }, 0},
+                       [](Scene& s) { observe(HeapPtr<Value>(std::move(s.owning)).get()); }, 0},
         AllocationCase{"MoveAssignment", [](Scene& s) { s.other = std::move(s.owning); }, 0},
         AllocationCase{"MakeHeapPtr", [](Scene&) { observe(makeHeapPtr<Value>().get()); }, 1},
         AllocationCase{"Destruction",
