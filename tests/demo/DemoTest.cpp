@@ -19,6 +19,15 @@ using std::chrono::milliseconds;
 const milliseconds kPatience(10000); // long enough for a loaded sanitizer build
 const milliseconds kQuiet(300);      // how long a waiting program must stay silent
 
+// The harness starts the program through POSIX pipes and fork; on Windows,
+// CheckDemo.cmake runs it instead, for the transcript and the exit status.
+#ifdef _WIN32
+#define SKIP_WITHOUT_POSIX_PROCESSES()                                                             \
+    GTEST_SKIP() << "needs POSIX pipes and processes; CheckDemo.cmake covers Windows"
+#else
+#define SKIP_WITHOUT_POSIX_PROCESSES() static_cast<void>(0)
+#endif
+
 std::string golden()
 {
     return readFile(HEAPPTR_GOLDEN_TRANSCRIPT);
@@ -64,6 +73,7 @@ class TranscriptTest : public ::testing::TestWithParam<InputCase>
 
 TEST_P(TranscriptTest, IsTheGoldenOneWhateverTheInput)
 {
+    SKIP_WITHOUT_POSIX_PROCESSES();
     const InputCase& c = GetParam();
     const DemoRun run = runDemo(c.input, c.args, c.mode);
     EXPECT_EQ(run.transcript, golden());
@@ -105,6 +115,7 @@ class PauseTest : public ::testing::TestWithParam<PauseCase>
 
 TEST_P(PauseTest, WaitsAfterThePromptForOneLine)
 {
+    SKIP_WITHOUT_POSIX_PROCESSES();
     const PauseCase& c = GetParam();
     DemoProcess demo;
 
@@ -140,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExitStatus, LostTranscriptOnAFullDeviceIsAFailure)
 {
+    SKIP_WITHOUT_POSIX_PROCESSES();
     DemoProcess demo({}, DemoProcess::Input::Closed, DemoProcess::Output::FullDevice);
     const DemoProcess::Exit exit = demo.wait(kPatience);
     ASSERT_TRUE(exit.exited) << "the program crashed or hung";
@@ -148,6 +160,7 @@ TEST(ExitStatus, LostTranscriptOnAFullDeviceIsAFailure)
 
 TEST(ExitStatus, ClosedStandardOutputIsAFailure)
 {
+    SKIP_WITHOUT_POSIX_PROCESSES();
     DemoProcess demo({}, DemoProcess::Input::Closed, DemoProcess::Output::Closed);
     const DemoProcess::Exit exit = demo.wait(kPatience);
     ASSERT_TRUE(exit.exited) << "the program crashed or hung";
@@ -169,6 +182,7 @@ std::string readmeTranscript()
 
 TEST(Readme, TranscriptBlockIsTheProgramsOutput)
 {
+    SKIP_WITHOUT_POSIX_PROCESSES();
     EXPECT_EQ(readmeTranscript(), runDemo("\n").transcript);
 }
 

@@ -1,6 +1,7 @@
 # Installs the build tree into a fresh prefix, then builds and runs the
 # consumer project against it. Run with cmake -P and:
-#   BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, CXX, CXX_FLAGS
+#   BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, CXX, CXX_FLAGS,
+#   and for a cross build TOOLCHAIN and EMULATOR (a list)
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
 
@@ -25,9 +26,16 @@ endif()
 
 set(configure ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}"
               "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+if(TOOLCHAIN)
+  # A cross toolchain looks for packages in the target's root only.
+  list(APPEND configure "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" "-DHeapPtr_DIR=${prefix}/share/cmake/HeapPtr")
+endif()
 run(${configure} -B "${WORK_DIR}/build")
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
-run("${WORK_DIR}/build/consumer")
+file(GLOB consumer "${WORK_DIR}/build/consumer" "${WORK_DIR}/build/consumer.exe")
+run(${EMULATOR} ${consumer})
+# Windows writes its end of line as CRLF.
+string(REPLACE "\r\n" "\n" output "${output}")
 if(NOT output STREQUAL "deep copies\n")
   message(FATAL_ERROR "consumer printed: ${output}")
 endif()

@@ -11,6 +11,14 @@
 namespace
 {
 
+// Each C runtime words the diagnostic its own way; both name the expression,
+// the header and the line. (Windows' GoogleTest has only its simple regex.)
+#ifdef _WIN32
+#define ASSERTION_AT(line) "m_ptr != 0, file .*HeapPtr\\.h, line " #line
+#else
+#define ASSERTION_AT(line) "HeapPtr\\.h:" #line ":.*m_ptr != 0"
+#endif
+
 struct Probe
 {
     int value;
@@ -19,20 +27,20 @@ struct Probe
 TEST(HeapPtrDeathTest, MemberAccessOnAnEmptyPointerAborts)
 {
     HeapPtr<Probe> empty;
-    EXPECT_DEATH(static_cast<void>(empty->value), "HeapPtr\\.h:53:.*m_ptr != 0");
+    EXPECT_DEATH(static_cast<void>(empty->value), ASSERTION_AT(53));
 }
 
 TEST(HeapPtrDeathTest, DereferenceOfAnEmptyPointerAborts)
 {
     HeapPtr<Probe> empty;
-    EXPECT_DEATH(static_cast<void>((*empty).value), "HeapPtr\\.h:60:.*m_ptr != 0");
+    EXPECT_DEATH(static_cast<void>((*empty).value), ASSERTION_AT(60));
 }
 
 TEST(HeapPtrDeathTest, AccessAfterReleaseAborts)
 {
     HeapPtr<Probe> p(new Probe());
     delete p.release();
-    EXPECT_DEATH(static_cast<void>(p->value), "HeapPtr\\.h:53:.*m_ptr != 0");
+    EXPECT_DEATH(static_cast<void>(p->value), ASSERTION_AT(53));
 }
 
 } // namespace

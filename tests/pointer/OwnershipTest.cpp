@@ -9,6 +9,9 @@
 // NOLINTBEGIN(bugprone-sizeof-expression): the size of a pointer is the point.
 static_assert(sizeof(HeapPtr<Tracked>) == sizeof(Tracked*), "one pointer wide");
 static_assert(sizeof(HeapPtr<char>) == sizeof(char*), "one pointer wide");
+#ifdef HEAPPTR_POINTER_BYTES
+static_assert(sizeof(HeapPtr<char>) == HEAPPTR_POINTER_BYTES, "the target's pointer width");
+#endif
 // NOLINTEND(bugprone-sizeof-expression)
 static_assert(!std::is_convertible<Tracked*, HeapPtr<Tracked>>::value,
               "adopting a raw pointer must be explicit");

@@ -1,0 +1,70 @@
+// Windows has no pipes, fork or signals of the kind the harness drives the
+// program with, so every test that starts it skips there, and these members
+// are never reached. The demo's own checks on Windows run from CheckDemo.cmake.
+#include "DemoProcess.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace
+{
+
+[[noreturn]] void unavailable()
+{
+    throw std::logic_error("the demo process harness needs POSIX processes");
+}
+
+} // namespace
+
+DemoProcess::DemoProcess(const std::vector<std::string>&, Input, Output)
+{
+    unavailable();
+}
+
+DemoProcess::~DemoProcess() {}
+
+void DemoProcess::write(const std::string&) const
+{
+    unavailable();
+}
+
+void DemoProcess::closeInput()
+{
+    unavailable();
+}
+
+std::string DemoProcess::readLines(int, std::chrono::milliseconds)
+{
+    unavailable();
+}
+
+std::string DemoProcess::readToEnd(std::chrono::milliseconds)
+{
+    unavailable();
+}
+
+bool DemoProcess::running()
+{
+    unavailable();
+}
+
+DemoProcess::Exit DemoProcess::wait(std::chrono::milliseconds)
+{
+    unavailable();
+}
+
+DemoRun runDemo(const std::string&, const std::vector<std::string>&, DemoProcess::Input)
+{
+    unavailable();
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
