@@ -61,11 +61,26 @@ public:
         return *m_ptr;
     }
 
+// The one language-version test: members from C++11 on sit behind it, and
+// HEAPPTR_CPP11 tells other code whether they exist. It stands here, below
+// the checks, so that their line numbers never move. MSVC states its
+// standard in _MSVC_LANG, not in __cplusplus.
+#if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
+#define HEAPPTR_CPP11 1
+#define HEAPPTR_NOEXCEPT noexcept
+#else
+#define HEAPPTR_CPP11 0
+#define HEAPPTR_NOEXCEPT
+#endif
+
     // The held pointer or null; ownership does not change.
-    T* get() const { return m_ptr; }
+    T* get() const HEAPPTR_NOEXCEPT
+    {
+        return m_ptr;
+    }
 
     // Ownership passes to the caller, who must delete the object.
-    T* release()
+    T* release() HEAPPTR_NOEXCEPT
     {
         T* ptr = m_ptr;
         m_ptr = 0;
@@ -73,19 +88,62 @@ public:
     }
 
     // Exchanges the held pointers only: no T is made or destroyed.
-    void swap(HeapPtr& other)
+    void swap(HeapPtr& other) HEAPPTR_NOEXCEPT
     {
         T* ptr = m_ptr;
         m_ptr = other.m_ptr;
         other.m_ptr = ptr;
     }
 
+#if HEAPPTR_CPP11
+    // Moves hand the object over: the source is left empty, and no T is
+    // made, copied or destroyed, except the target's old object.
+    HeapPtr(HeapPtr&& other) noexcept : m_ptr(other.m_ptr)
+    {
+        other.m_ptr = nullptr;
+    }
+
+    // The source's pointer is taken before the old object goes, so that
+    // `head = std::move(head->next)` survives the old head's destruction,
+    // and a self-move keeps the object.
+    HeapPtr& operator=(HeapPtr&& other) noexcept
+    {
+        T* const taken = other.m_ptr;
+        other.m_ptr = nullptr;
+        T* const old = m_ptr;
+        m_ptr = taken;
+        destroy(old);
+        return *this;
+    }
+
+    // Explicit, so that a HeapPtr never turns into a bool or an int unasked.
+    explicit operator bool() const noexcept
+    {
+        return m_ptr != nullptr;
+    }
+#endif
+
 private:
-    static T* copyOf(const T* source) { return source ? new T(*source) : 0; }
+    static T* copyOf(const T* source)
+    {
+        return source ? new T(*source) : 0;
+    }
+
+    // Deleting an incomplete T would skip its destructor without a word; the
+    // test fails to compile instead, and the compiler quotes this line.
+    static void destroy(T* ptr)
+    {
+#if HEAPPTR_CPP11
+        static_assert(sizeof(T) != 0, "HeapPtr cannot delete an incomplete type");
+#else
+        (void)sizeof(T);
+#endif
+        delete ptr;
+    }
 
     void dispose()
     {
-        delete m_ptr;
+        destroy(m_ptr);
         m_ptr = 0;
     }
 
@@ -94,9 +152,21 @@ private:
 
 // Found by argument-dependent lookup, so `using std::swap; swap(a, b);`
 // swaps pointers instead of making three deep copies.
-template <typename T> inline void swap(HeapPtr<T>& a, HeapPtr<T>& b)
+template <typename T> inline void swap(HeapPtr<T>& a, HeapPtr<T>& b) HEAPPTR_NOEXCEPT
 {
     a.swap(b);
 }
+
+#if HEAPPTR_CPP11
+#include <utility>
+
+// One allocation, `new T(args...)`; with no arguments T is value-initialised.
+template <typename T, typename... Args> HeapPtr<T> makeHeapPtr(Args&&... args)
+{
+    return HeapPtr<T>(new T(std::forward<Args>(args)...));
+}
+#endif
+
+#undef HEAPPTR_NOEXCEPT
 
 #endif

@@ -1,47 +1,15 @@
 // Counts heap allocations: a deep copy costs exactly one, every other
-// operation none. This file replaces the global operator new, so it builds
-// into an executable of its own.
+// operation none. Built with CountingNew.cpp, which replaces operator new.
 #include "HeapPtr.h"
 
 #include "CaseName.h"
+#include "CountingNew.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <ostream>
 #include <utility>
-
-namespace
-{
-long g_allocations = 0;
-}
-
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-// GCC cannot see that the operator new above allocates with malloc.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace
 {
@@ -80,9 +48,9 @@ class AllocationTest : public ::testing::TestWithParam<AllocationCase>
 TEST_P(AllocationTest, OnlyDeepCopiesAllocate)
 {
     Scene scene;
-    const long before = g_allocations;
+    const long before = allocationCount();
     GetParam().operation(scene);
-    EXPECT_EQ(g_allocations - before, GetParam().allocations);
+    EXPECT_EQ(allocationCount() - before, GetParam().allocations);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,10 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
     // NOLINTBEGIN(clang-analyzer-unix.Malloc): the analyzer loses track of the
     // destructor's delete once operator new is replaced; LeakSanitizer runs these.
     ::testing::Values(
-        AllocationCase{"CopyConstruction", [](Scene& s) { HeapPtr<Value> copy(s.owning); }, 1},
+        AllocationCase{"CopyConstruction",
+                       [](Scene& s) { observe(HeapPtr<Value>(s.owning).get()); }, 1},
         AllocationCase{"CopyAssignment", [](Scene& s) { s.other = s.owning; }, 1},
-        AllocationCase{"CopyConstructionFromEmpty", [](Scene& s) { HeapPtr<Value> copy(s.empty); },
-                       0},
+        AllocationCase{"CopyConstructionFromEmpty",
+                       [](Scene& s) { observe(HeapPtr<Value>(s.empty).get()); }, 0},
         AllocationCase{"CopyAssignmentFromEmpty", [](Scene& s) { s.owning = s.empty; }, 0},
         AllocationCase{"SelfAssignment", [](Scene& s) { s.owning = s.owning; }, 0},
         AllocationCase{"ConstructionFromRaw",
@@ -121,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                            s.owning.swap(s.empty);
                        },
                        0},
+        AllocationCase{"MoveConstruction",
+                       [](Scene& s) { HeapPtr<Value> taken(std::move(s.owning)); }, 0},
+        AllocationCase{"MoveAssignment", [](Scene& s) { s.other = std::move(s.owning); }, 0},
+        AllocationCase{"MakeHeapPtr", [](Scene&) { observe(makeHeapPtr<Value>().get()); }, 1},
         AllocationCase{"Destruction",
                        [](Scene& s)
                        {
@@ -130,5 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                        0}),
     // NOLINTEND(clang-analyzer-unix.Malloc)
     CaseName());
+
+struct Plain
+{
+    int value;
+};
+
+// Fresh memory is never zero here (CountingNew.h), so only value
+// initialisation can make these zero.
+TEST(MakeHeapPtrAllocation, WithoutArgumentsValueInitialises)
+{
+    EXPECT_EQ(*makeHeapPtr<int>(), 0);
+    EXPECT_EQ(makeHeapPtr<Plain>()->value, 0);
+}
 
 } // namespace
