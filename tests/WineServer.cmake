@@ -1,6 +1,7 @@
 # Starts (ACTION=start) or stops (ACTION=stop) one wineserver for the whole
-# test run, and makes the wine prefix before any test needs it. Run with
-# cmake -P and EMULATOR, the cross build's wine command (env VAR=... wine64).
+# test run, and makes the wine prefix before any test needs it. Included,
+# with EMULATOR set to the cross build's wine command (env VAR=... wine64),
+# by the build's WineSession.cmake, which CTest runs with cmake -P.
 #
 # A wineserver started by a test inherits that test's output pipe and holds
 # it open for three seconds after its last client, which CTest and
@@ -19,7 +20,7 @@ if(ACTION STREQUAL "start")
     endif()
   endforeach()
   # Status 2 means a server already runs for this prefix: that one serves.
-  execute_process(COMMAND ${environment} "${bin}/wineserver" -p OUTPUT_FILE "${log}" ERROR_FILE "${log}"
+  execute_process(COMMAND ${environment} "${bin}/wineserver" -p300 OUTPUT_FILE "${log}" ERROR_FILE "${log}"
                   RESULT_VARIABLE result)
   if(NOT result MATCHES "^[02]$")
     message(FATAL_ERROR "wineserver -p failed (${result}); see ${log}")
