@@ -1,6 +1,7 @@
 # Runs the demo as the target platform runs it (through the cross build's
 # emulator, if any): its transcript, byte for byte with the platform's line
-# ends, its exit status, and the assertion diagnostics of an empty -> and *.
+# ends, its exit status, its failure when the transcript is lost, and the
+# assertion diagnostics of an empty -> and *.
 # Run with cmake -P and:
 #   DEMO, EMPTY_ACCESS (the programs), EMULATOR (a list, may be empty),
 #   GOLDEN (the transcript with LF line ends), WINDOWS (ON or OFF), WORK_DIR
@@ -25,6 +26,13 @@ if(differs)
 endif()
 if(NOT status STREQUAL "0")
   string(APPEND failures "the demo ended with status ${status}: ${errors}\n")
+endif()
+
+# A transcript that cannot be written is a failure, status 1.
+execute_process(COMMAND ${EMULATOR} "${DEMO}" INPUT_FILE "${WORK_DIR}/input" OUTPUT_FILE /dev/full
+                ERROR_QUIET RESULT_VARIABLE status TIMEOUT 120)
+if(NOT status STREQUAL "1")
+  string(APPEND failures "with its output on /dev/full the demo ended with status ${status}, not 1\n")
 endif()
 
 # Both formats name the header, the line and the expression:

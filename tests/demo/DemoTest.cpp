@@ -20,10 +20,11 @@ const milliseconds kPatience(10000); // long enough for a loaded sanitizer build
 const milliseconds kQuiet(300);      // how long a waiting program must stay silent
 
 // The harness starts the program through POSIX pipes and fork; on Windows,
-// CheckDemo.cmake runs it instead, for the transcript and the exit status.
+// CheckDemo.cmake runs it instead: the transcript, the exit status, and the
+// failure on a full device.
 #ifdef _WIN32
 #define SKIP_WITHOUT_POSIX_PROCESSES()                                                             \
-    GTEST_SKIP() << "needs POSIX pipes and processes; CheckDemo.cmake covers Windows"
+    GTEST_SKIP() << "needs POSIX pipes and processes; see CheckDemo.cmake for Windows"
 #else
 #define SKIP_WITHOUT_POSIX_PROCESSES() static_cast<void>(0)
 #endif
