@@ -14,7 +14,7 @@ namespace
 // Each C runtime words the diagnostic its own way; both name the expression,
 // the header and the line. (Windows' GoogleTest has only its simple regex.)
 #ifdef _WIN32
-#define ASSERTION_AT(line) "m_ptr != 0, file .*HeapPtr\\.h, line " #line
+#define ASSERTION_AT(line) "Assertion failed: m_ptr != 0, file .*HeapPtr\\.h, line " #line "\\s"
 #else
 #define ASSERTION_AT(line) "HeapPtr\\.h:" #line ":.*m_ptr != 0"
 #endif
