@@ -1,15 +1,23 @@
 // Each HeapPtr operation beside the hand-written raw-pointer code that does
-// the same work, registered in pairs so that one run measures both.
+// the same work, and a containers kernel beside std::unique_ptr's, registered
+// in groups so that one run measures them all.
 //
 // HEAPPTR_BENCH_ITERATIONS=N fixes every benchmark's iteration count, so that
 // instruction counts (compare.sh) can be taken per iteration.
+// `--describe` lists each benchmark with the words compare.sh's tables use.
+#include "Containers.h"
 #include "HeapPtr.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 
 #ifdef NDEBUG
 #error "The benchmark measures HeapPtr with its checks on: build it with assertions enabled."
@@ -158,45 +166,123 @@ template <typename Access, bool checked> void RawAccess(benchmark::State& state)
     delete p;
 }
 
+// Containers: the same kernel on HeapPtr with its moves, on std::unique_ptr,
+// and on HeapPtr built at C++98. Each run's order is checked, and the deep
+// copies are counted: a kernel that must make none fails the benchmark if it
+// makes one.
+
+// Aliases keep `>>` out of the code, which C++03 formatting would rewrite.
+using HeapPtrItem = HeapPtr<containers::Item>;
+using UniquePtrItem = std::unique_ptr<containers::Item>;
+
+containers::Outcome heapPtrContainers()
+{
+    return containers::growSortRotate<HeapPtrItem>();
+}
+
+containers::Outcome uniquePtrContainers()
+{
+    return containers::growSortRotate<UniquePtrItem>();
+}
+
+template <containers::Outcome (*kernel)(), bool copiesAllowed>
+void Containers(benchmark::State& state)
+{
+    long copies = 0;
+    for (auto _ : state)
+    {
+        const containers::Outcome outcome = kernel();
+        if (outcome.front != containers::kRotation || outcome.back != containers::kRotation - 1)
+        {
+            state.SkipWithError("the vector was not sorted by value and rotated");
+            break;
+        }
+        copies += outcome.copies;
+    }
+    state.counters["copies"] =
+        benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kAvgIterations);
+    if (copies != 0 && !copiesAllowed)
+    {
+        const std::string made = std::to_string(copies) + " deep copies, where moves make none";
+        state.SkipWithError(made.c_str());
+    }
+}
+
 struct Entry
 {
     const char* name;
+    const char* description;
     void (*function)(benchmark::State&);
+    // A fixed iteration count is divided by this, so that a whole kernel runs
+    // a few times where a single operation runs thousands of times.
+    long iterationsDivisor;
 };
 
 const Entry kBenchmarks[] = {
-    {"CopyConstruction/HeapPtr", HeapPtrCopyConstruction},
-    {"CopyConstruction/Raw", RawCopyConstruction},
-    {"CopyAssignment/HeapPtr", HeapPtrCopyAssignment},
-    {"CopyAssignment/Raw", RawCopyAssignment},
-    {"RawAssignment/HeapPtr", HeapPtrRawAssignment},
-    {"RawAssignment/Raw", RawRawAssignment},
-    {"RawAssignment/UniquePtrReset", UniquePtrReset},
-    {"Arrow/HeapPtr", HeapPtrAccess<ThroughArrow>},
-    {"Arrow/RawChecked", RawAccess<ThroughArrow, true>},
-    {"Arrow/RawUnchecked", RawAccess<ThroughArrow, false>},
-    {"Star/HeapPtr", HeapPtrAccess<ThroughStar>},
-    {"Star/RawChecked", RawAccess<ThroughStar, true>},
-    {"Star/RawUnchecked", RawAccess<ThroughStar, false>},
+    {"CopyConstruction/HeapPtr", "copy construction", HeapPtrCopyConstruction, 1},
+    {"CopyConstruction/Raw", "`new T(*p)`", RawCopyConstruction, 1},
+    {"CopyAssignment/HeapPtr", "copy assignment", HeapPtrCopyAssignment, 1},
+    {"CopyAssignment/Raw", "`delete q; q = new T(*p)`", RawCopyAssignment, 1},
+    {"RawAssignment/HeapPtr", "raw-pointer assignment", HeapPtrRawAssignment, 1},
+    {"RawAssignment/Raw", "`delete q; q = fresh`", RawRawAssignment, 1},
+    {"RawAssignment/UniquePtrReset", "`std::unique_ptr::reset`", UniquePtrReset, 1},
+    {"Arrow/HeapPtr", "`->`", HeapPtrAccess<ThroughArrow>, 1},
+    {"Arrow/RawChecked", "checked `p->`", RawAccess<ThroughArrow, true>, 1},
+    {"Arrow/RawUnchecked", "unchecked `p->`", RawAccess<ThroughArrow, false>, 1},
+    {"Star/HeapPtr", "`*`", HeapPtrAccess<ThroughStar>, 1},
+    {"Star/RawChecked", "checked `*p`", RawAccess<ThroughStar, true>, 1},
+    {"Star/RawUnchecked", "unchecked `*p`", RawAccess<ThroughStar, false>, 1},
+    {"Containers/HeapPtr", "`HeapPtr`, C++11 and later", Containers<heapPtrContainers, false>,
+     10000},
+    {"Containers/HeapPtrCxx98", "`HeapPtr`, C++98", Containers<containers::heapPtrCxx98, true>,
+     10000},
+    {"Containers/UniquePtr", "`std::unique_ptr`", Containers<uniquePtrContainers, false>, 10000},
 };
 
 } // namespace
 
+// compare.sh has callgrind count this function alone (--toggle-collect): the
+// library's work around it reads clocks and the load average, and so varies
+// by a few instructions from run to run.
+extern "C" [[gnu::noinline]] void heapptr_bench_measured(benchmark::State& state,
+                                                         void (*body)(benchmark::State&))
+{
+    body(state);
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--describe") == 0)
+    {
+        for (const Entry& entry : kBenchmarks)
+            std::printf("%s\t%s\n", entry.name, entry.description);
+        return 0;
+    }
     const char* fixed = std::getenv("HEAPPTR_BENCH_ITERATIONS");
     const long iterations = fixed ? std::atol(fixed) : 0;
+    // The library reports a benchmark's error but exits 0 all the same.
+    std::set<std::string> failed;
     for (const Entry& entry : kBenchmarks)
     {
+        const Entry* const registering = &entry;
         benchmark::internal::Benchmark* registered =
-            benchmark::RegisterBenchmark(entry.name, entry.function);
+            benchmark::RegisterBenchmark(entry.name,
+                                         [registering, &failed](benchmark::State& state)
+                                         {
+                                             heapptr_bench_measured(state, registering->function);
+                                             if (state.error_occurred())
+                                                 failed.insert(registering->name);
+                                         });
         if (iterations > 0)
-            registered->Iterations(iterations);
+            registered->Iterations(std::max(1L, iterations / entry.iterationsDivisor));
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    for (const std::string& name : failed)
+        std::fprintf(stderr, "heapptr_benchmark: %s failed (its error is in the report)\n",
+                     name.c_str());
+    return failed.empty() ? 0 : 1;
 }

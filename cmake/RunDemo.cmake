@@ -1,18 +1,26 @@
 # Builds the demonstration and runs it in this terminal:
 #   cmake -P cmake/RunDemo.cmake
 # A script rather than a workflow preset, because workflow steps get no
-# standard input and the program's pause would end at once.
+# standard input and the program's pause would end at once. The demo preset
+# builds no tests, so this needs only CMake, Ninja and a C++ compiler.
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
-foreach(step IN ITEMS "--preset;demo" "--build;--preset;demo")
-  execute_process(COMMAND ${CMAKE_COMMAND} ${step} WORKING_DIRECTORY "${root}" RESULT_VARIABLE result
-                  OUTPUT_QUIET)
+# Quiet when it works, so that the terminal shows the transcript alone; the
+# whole output, and the step in words, when it does not.
+function(step description)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${root}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cmake ${step} failed (${result})")
+    list(JOIN ARGN " " command)
+    message("${output}")
+    message(FATAL_ERROR "${description} failed (${command}: ${result}).")
   endif()
-endforeach()
+endfunction()
+
+step("Configuring the demonstration's build" ${CMAKE_COMMAND} --preset demo)
+step("Building the demonstration" ${CMAKE_COMMAND} --build --preset demo)
 
 execute_process(COMMAND "${root}/build/demo/demo/heapptr_demo" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the demonstration ended with status ${result}")
+  message(FATAL_ERROR "The demonstration ended with status ${result}.")
 endif()

@@ -1,7 +1,8 @@
 # Warnings for the project's own targets only; the public HeapPtr target never
-# carries them, so consumers keep their own choice.
+# carries them, so consumers keep their own choice. Every own target links
+# this one, so it also brings the live assertions along.
 add_library(heapptr_warnings INTERFACE)
-add_library(HeapPtr::warnings ALIAS heapptr_warnings)
+target_link_libraries(heapptr_warnings INTERFACE heapptr_assertions)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(
     heapptr_warnings

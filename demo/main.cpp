@@ -44,6 +44,10 @@ int main()
 {
     runDemonstration();
     std::cout.flush();
-    // A transcript that could not be written must not report success.
-    return std::cout.good() ? 0 : 1;
+    if (std::cout.good())
+        return 0;
+    // A transcript that could not be written must not report success, and
+    // whoever ran the program should not have to guess why it failed.
+    std::cerr << "heapptr_demo: could not write the transcript to standard output\n";
+    return 1;
 }

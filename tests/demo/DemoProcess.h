@@ -7,7 +7,8 @@
 #include <vector>
 
 // The demonstration program as a child process, with its standard input and
-// output on pipes (or closed, or on a device), and every wait bounded.
+// output on pipes (or closed, or on a device), its standard error on a pipe,
+// and every wait bounded.
 class DemoProcess
 {
 public:
@@ -37,23 +38,25 @@ public:
 
     void write(const std::string& text) const;
     void closeInput();
+    // The reader goes away: the program's further output has nowhere to go.
+    void closeOutput();
 
     // Reads until `lines` whole lines have arrived, the output ends, or the
     // limit passes; returns everything read.
-    std::string readLines(int lines, std::chrono::milliseconds limit);
+    std::string readLines(int lines, std::chrono::milliseconds limit) const;
     // Everything that arrives before the output ends or the limit passes.
-    std::string readToEnd(std::chrono::milliseconds limit);
+    std::string readToEnd(std::chrono::milliseconds limit) const;
+    // Everything written to standard error before it ends or the limit passes.
+    std::string readErrors(std::chrono::milliseconds limit) const;
 
     bool running();
     Exit wait(std::chrono::milliseconds limit);
 
 private:
-    // Reads once, waiting at most `limit`; false at the end of the output.
-    bool readSome(std::string& into, std::chrono::milliseconds limit);
-
     pid_t m_pid = -1;
     int m_input = -1;
     int m_output = -1;
+    int m_errors = -1;
     bool m_reaped = false;
     int m_status = 0;
 };
@@ -63,6 +66,7 @@ private:
 struct DemoRun
 {
     std::string transcript;
+    std::string errors;
     DemoProcess::Exit exit;
 };
 DemoRun runDemo(const std::string& input, const std::vector<std::string>& args = {},

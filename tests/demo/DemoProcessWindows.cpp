@@ -34,12 +34,22 @@ void DemoProcess::closeInput()
     unavailable();
 }
 
-std::string DemoProcess::readLines(int, std::chrono::milliseconds)
+void DemoProcess::closeOutput()
 {
     unavailable();
 }
 
-std::string DemoProcess::readToEnd(std::chrono::milliseconds)
+std::string DemoProcess::readLines(int, std::chrono::milliseconds) const
+{
+    unavailable();
+}
+
+std::string DemoProcess::readToEnd(std::chrono::milliseconds) const
+{
+    unavailable();
+}
+
+std::string DemoProcess::readErrors(std::chrono::milliseconds) const
 {
     unavailable();
 }

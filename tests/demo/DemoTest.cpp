@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,11 +62,6 @@ struct InputCase
     DemoProcess::Input mode;
 };
 
-std::ostream& operator<<(std::ostream& out, const InputCase& c)
-{
-    return out << c.name;
-}
-
 class TranscriptTest : public ::testing::TestWithParam<InputCase>
 {
 };
@@ -80,6 +74,7 @@ TEST_P(TranscriptTest, IsTheGoldenOneWhateverTheInput)
     EXPECT_EQ(run.transcript, golden());
     EXPECT_TRUE(run.exit.exited) << "the program did not end normally";
     EXPECT_EQ(run.exit.status, 0);
+    EXPECT_EQ(run.errors, "");
 }
 
 const std::string kBinary("\0\x01\xff\xfe\r\t\x1b[2J\n", 11);
@@ -104,11 +99,6 @@ struct PauseCase
     bool thenClose; // end of input after what was typed
     bool ends;      // whether that ends the pause
 };
-
-std::ostream& operator<<(std::ostream& out, const PauseCase& c)
-{
-    return out << c.name;
-}
 
 class PauseTest : public ::testing::TestWithParam<PauseCase>
 {
@@ -143,30 +133,54 @@ INSTANTIATE_TEST_SUITE_P(
     Input, PauseTest,
     ::testing::Values(PauseCase{"EmptyLineEndsIt", "\n", false, true},
                       PauseCase{"TypedLineEndsIt", "hello there\n", false, true},
-                      PauseCase{"OverlongLineEndsItWithoutANewline", std::string(60, 'k'), false,
+                      // The reader stops after 48 characters only once it sees a 49th.
+                      PauseCase{"FortyEightCharactersDoNot", std::string(48, 'k'), false, false},
+                      PauseCase{"AFortyNinthEndsItWithoutANewline", std::string(49, 'k'), false,
                                 true},
-                      PauseCase{"FortySevenCharactersDoNot", std::string(47, 'k'), false, false},
                       PauseCase{"EndOfInputEndsIt", "", true, true},
                       PauseCase{"PartialLineThenEndOfInputEndsIt", "abc", true, true}),
     CaseName());
 
-TEST(ExitStatus, LostTranscriptOnAFullDeviceIsAFailure)
+const char* const kLostTranscript =
+    "heapptr_demo: could not write the transcript to standard output\n";
+
+struct LostTranscriptCase
+{
+    const char* name;
+    DemoProcess::Output output;
+    bool readerLeavesAfterPrompt; // then lines 16 to 19 are all that is lost
+};
+
+class LostTranscriptTest : public ::testing::TestWithParam<LostTranscriptCase>
+{
+};
+
+TEST_P(LostTranscriptTest, ExitsWithStatusOneAndSaysWhy)
 {
     SKIP_WITHOUT_POSIX_PROCESSES();
-    DemoProcess demo({}, DemoProcess::Input::Closed, DemoProcess::Output::FullDevice);
+    const LostTranscriptCase& c = GetParam();
+    DemoProcess demo(
+        {}, c.readerLeavesAfterPrompt ? DemoProcess::Input::Pipe : DemoProcess::Input::Closed,
+        c.output);
+    if (c.readerLeavesAfterPrompt)
+    {
+        ASSERT_EQ(demo.readLines(15, kPatience), goldenLines(1, 16));
+        demo.closeOutput();
+        demo.write("\n");
+    }
     const DemoProcess::Exit exit = demo.wait(kPatience);
     ASSERT_TRUE(exit.exited) << "the program crashed or hung";
-    EXPECT_NE(exit.status, 0);
+    EXPECT_EQ(exit.status, 1);
+    EXPECT_EQ(demo.readErrors(kPatience), kLostTranscript);
 }
 
-TEST(ExitStatus, ClosedStandardOutputIsAFailure)
-{
-    SKIP_WITHOUT_POSIX_PROCESSES();
-    DemoProcess demo({}, DemoProcess::Input::Closed, DemoProcess::Output::Closed);
-    const DemoProcess::Exit exit = demo.wait(kPatience);
-    ASSERT_TRUE(exit.exited) << "the program crashed or hung";
-    EXPECT_NE(exit.status, 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, LostTranscriptTest,
+    ::testing::Values(LostTranscriptCase{"FullDevice", DemoProcess::Output::FullDevice, false},
+                      LostTranscriptCase{"ClosedOutput", DemoProcess::Output::Closed, false},
+                      LostTranscriptCase{"ReaderGoneAfterThePrompt", DemoProcess::Output::Pipe,
+                                         true}),
+    CaseName());
 
 // The fenced block that follows the README's transcript marker.
 std::string readmeTranscript()

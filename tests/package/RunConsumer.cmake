@@ -40,10 +40,25 @@ if(NOT output STREQUAL "deep copies\n")
   message(FATAL_ERROR "consumer printed: ${output}")
 endif()
 
-# The version file must turn away a request for another major version.
-execute_process(COMMAND ${configure} -B "${WORK_DIR}/too-new" -DHEAPPTR_REQUIRED_VERSION=2.0
-                RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+# The version file must turn away a request for another major version, and
+# say so: a configure that fails for any other reason proves nothing. The
+# request is the consumer's own, with 2.0 for 1.0.
+set(too_new "${WORK_DIR}/too-new")
+file(COPY "${CONSUMER_DIR}/" DESTINATION "${too_new}/source")
+file(READ "${CONSUMER_DIR}/CMakeLists.txt" listfile)
+string(REPLACE "find_package(HeapPtr 1.0 " "find_package(HeapPtr 2.0 " asking "${listfile}")
+if(asking STREQUAL listfile)
+  message(FATAL_ERROR "${CONSUMER_DIR}/CMakeLists.txt has no find_package(HeapPtr 1.0 ...) to turn into 2.0")
+endif()
+file(WRITE "${too_new}/source/CMakeLists.txt" "${asking}")
+execute_process(COMMAND ${configure} -S "${too_new}/source" -B "${too_new}/build" RESULT_VARIABLE result
+                OUTPUT_VARIABLE output ERROR_VARIABLE output)
+string(REGEX REPLACE "[ \n]+" " " message "${output}")
 if(result EQUAL 0)
   message(FATAL_ERROR "find_package(HeapPtr 2.0) accepted the 1.x package")
+elseif(NOT message MATCHES "compatible with requested version \"2\\.0\""
+       OR NOT message MATCHES "HeapPtrConfig\\.cmake, version: 1\\.[0-9.]+")
+  message(FATAL_ERROR "the configure asking for HeapPtr 2.0 failed, but not by refusing "
+                      "the installed 1.x package for its version:\n${output}")
 endif()
 message(STATUS "installed package builds a consumer; version 2.0 is refused")

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <utility>
 
 namespace
@@ -35,11 +34,6 @@ struct AllocationCase
     std::function<void(Scene&)> operation;
     long allocations;
 };
-
-std::ostream& operator<<(std::ostream& out, const AllocationCase& c)
-{
-    return out << c.name;
-}
 
 class AllocationTest : public ::testing::TestWithParam<AllocationCase>
 {

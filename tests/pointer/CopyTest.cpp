@@ -3,8 +3,6 @@
 #include "HeapPtr.h"
 #include "TrackedTest.h"
 
-#include <ostream>
-
 namespace
 {
 
@@ -59,11 +57,6 @@ struct CopyAssignmentCase
     bool endsOwning;
 };
 
-std::ostream& operator<<(std::ostream& out, const CopyAssignmentCase& c)
-{
-    return out << c.name;
-}
-
 class CopyAssignmentTest : public TrackedTest,
                            public ::testing::WithParamInterface<CopyAssignmentCase>
 {
@@ -74,7 +67,7 @@ TEST_P(CopyAssignmentTest, FollowsTheDeleteThenCopyOrder)
     const CopyAssignmentCase& c = GetParam();
     HeapPtr<Tracked> target(c.targetOwns ? new Tracked(1) : nullptr);
     HeapPtr<Tracked> other(c.source == Side::Owning ? new Tracked(2) : nullptr);
-    HeapPtr<Tracked>& source = c.source == Side::Self ? target : other;
+    const HeapPtr<Tracked>& source = c.source == Side::Self ? target : other;
     Tracked* const targetBefore = target.get();
     Tracked* const sourceBefore = source.get();
     Tracked::takeEvents();

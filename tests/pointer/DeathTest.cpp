@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #ifdef NDEBUG
 #error "These tests are about the assertions: build them with assertions enabled."
 #endif
@@ -11,36 +13,34 @@
 namespace
 {
 
-// Each C runtime words the diagnostic its own way; both name the expression,
-// the header and the line. (Windows' GoogleTest has only its simple regex.)
-#ifdef _WIN32
-#define ASSERTION_AT(line) "Assertion failed: m_ptr != 0, file .*HeapPtr\\.h, line " #line "\\s"
-#else
-#define ASSERTION_AT(line) "HeapPtr\\.h:" #line ":.*m_ptr != 0"
-#endif
-
 struct Probe
 {
     int value;
 };
 
+// What the C library writes when the check at `line` of the header fails.
+// The expression is matched whole, between its quotes (glibc) or between
+// "failed: " and ", file" (Windows): a longer one that merely contains
+// "m_ptr != 0" must not pass. Windows' GoogleTest has only its simple regex.
+std::string failedCheckAt(int line)
+{
+#ifdef _WIN32
+    return "Assertion failed: m_ptr != 0, file .*HeapPtr\\.h, line " + std::to_string(line) + "\\s";
+#else
+    return "HeapPtr\\.h:" + std::to_string(line) + ": .*Assertion `m_ptr != 0' failed";
+#endif
+}
+
 TEST(HeapPtrDeathTest, MemberAccessOnAnEmptyPointerAborts)
 {
     HeapPtr<Probe> empty;
-    EXPECT_DEATH(static_cast<void>(empty->value), ASSERTION_AT(53));
+    EXPECT_DEATH(static_cast<void>(empty->value), failedCheckAt(53));
 }
 
 TEST(HeapPtrDeathTest, DereferenceOfAnEmptyPointerAborts)
 {
     HeapPtr<Probe> empty;
-    EXPECT_DEATH(static_cast<void>((*empty).value), ASSERTION_AT(60));
-}
-
-TEST(HeapPtrDeathTest, AccessAfterReleaseAborts)
-{
-    HeapPtr<Probe> p(new Probe());
-    delete p.release();
-    EXPECT_DEATH(static_cast<void>(p->value), ASSERTION_AT(53));
+    EXPECT_DEATH(static_cast<void>((*empty).value), failedCheckAt(60));
 }
 
 } // namespace

@@ -1,23 +1,22 @@
 // Construction from a raw pointer, destruction, release, access, get and swap.
 #include "HeapPtr.h"
+// Including the header again must add nothing.
+#include "HeapPtr.h" // NOLINT(readability-duplicate-include)
 #include "TrackedTest.h"
 
 #include <memory>
 #include <type_traits>
 #include <utility>
 
-// NOLINTBEGIN(bugprone-sizeof-expression): the size of a pointer is the point.
+// One pointer wide, which also rules out a virtual table.
+// NOLINTNEXTLINE(bugprone-sizeof-expression): the size of a pointer is the point.
 static_assert(sizeof(HeapPtr<Tracked>) == sizeof(Tracked*), "one pointer wide");
-static_assert(sizeof(HeapPtr<char>) == sizeof(char*), "one pointer wide");
 #ifdef HEAPPTR_POINTER_BYTES
-static_assert(sizeof(HeapPtr<char>) == HEAPPTR_POINTER_BYTES, "the target's pointer width");
+// NOLINTNEXTLINE(bugprone-sizeof-expression): the size of a pointer is the point.
+static_assert(sizeof(HeapPtr<Tracked>) == HEAPPTR_POINTER_BYTES, "the target's pointer width");
 #endif
-// NOLINTEND(bugprone-sizeof-expression)
 static_assert(!std::is_convertible<Tracked*, HeapPtr<Tracked>>::value,
               "adopting a raw pointer must be explicit");
-static_assert(std::is_constructible<HeapPtr<Tracked>, Tracked*>::value, "");
-static_assert(std::is_default_constructible<HeapPtr<Tracked>>::value, "");
-static_assert(!std::is_polymorphic<HeapPtr<Tracked>>::value, "no virtual operations");
 
 namespace
 {
@@ -68,15 +67,19 @@ TEST_F(OwnershipTest, ReleaseOnAnEmptyPointerReturnsNull)
     EXPECT_EQ(p.release(), nullptr);
 }
 
-TEST_F(OwnershipTest, AccessReachesTheOwnedObjectItself)
+TEST_F(OwnershipTest, AConstPointerReachesItsObjectAndCopiesIt)
 {
-    HeapPtr<Tracked> p(new Tracked(5));
-    const HeapPtr<Tracked>& view = p;
-    EXPECT_EQ(view.operator->(), p.get());
-    EXPECT_EQ(&*view, p.get());
+    Tracked* const raw = new Tracked(5);
+    const HeapPtr<Tracked> p(raw);
+    EXPECT_EQ(p.get(), raw);
+    EXPECT_EQ(p.operator->(), raw);
+    EXPECT_EQ(&*p, raw);
     EXPECT_EQ(p->value(), 5);
-    EXPECT_EQ((*p).id(), 0);
     EXPECT_EQ(Tracked::events(), (Events{"make 0"})) << "access made or destroyed an object";
+
+    const HeapPtr<Tracked> copy(p);
+    EXPECT_EQ(copy->value(), 5);
+    EXPECT_EQ(Tracked::events(), (Events{"make 0", "copy 1 of 0"}));
 }
 
 TEST_F(OwnershipTest, SwapExchangesPointersOnly)

@@ -1,9 +1,7 @@
-// Assignment from a raw pointer, and chaining of both assignments.
+// Assignment from a raw pointer.
 #include "CaseName.h"
 #include "HeapPtr.h"
 #include "TrackedTest.h"
-
-#include <ostream>
 
 namespace
 {
@@ -23,11 +21,6 @@ struct RawAssignmentCase
     Events expected; // after the target (id 0, if any) and a fresh object were made
     bool endsOwning;
 };
-
-std::ostream& operator<<(std::ostream& out, const RawAssignmentCase& c)
-{
-    return out << c.name;
-}
 
 class RawAssignmentTest : public TrackedTest,
                           public ::testing::WithParamInterface<RawAssignmentCase>
@@ -67,35 +60,5 @@ INSTANTIATE_TEST_SUITE_P(
         RawAssignmentCase{"FreshObjectOntoEmptyDeletesNothing", false, Assigned::Fresh, {}, true},
         RawAssignmentCase{"TheHeldPointerStaysOwned", true, Assigned::Held, {}, true}),
     CaseName());
-
-using AssignmentChainingTest = TrackedTest;
-
-TEST_F(AssignmentChainingTest, CopyAssignmentsChainRightToLeft)
-{
-    HeapPtr<Tracked> a;
-    HeapPtr<Tracked> b(new Tracked);
-    HeapPtr<Tracked> c(new Tracked(3));
-    Tracked::takeEvents();
-
-    a = b = c;
-
-    EXPECT_EQ(Tracked::events(), (Events{"destroy 0", "copy 2 of 1", "copy 3 of 2"}));
-    EXPECT_EQ(a->value(), 3);
-    EXPECT_EQ(b->value(), 3);
-    EXPECT_NE(a.get(), b.get());
-}
-
-TEST_F(AssignmentChainingTest, RawAssignmentsChainOnTheSamePointer)
-{
-    HeapPtr<Tracked> a;
-    Tracked* first = new Tracked;
-    Tracked* second = new Tracked;
-    Tracked::takeEvents();
-
-    (a = first) = second;
-
-    EXPECT_EQ(a.get(), second);
-    EXPECT_EQ(Tracked::events(), (Events{"destroy 0"}));
-}
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 static_assert(std::numeric_limits<int>::is_signed && std::numeric_limits<int>::digits == 31,
               "instance IDs are signed 32-bit integers");
@@ -47,7 +48,7 @@ private:
 int idOf(const std::string& line, const std::string& prefix)
 {
     EXPECT_EQ(line.compare(0, prefix.size(), prefix), 0) << line;
-    EXPECT_EQ(line.back(), '\n') << line;
+    EXPECT_TRUE(!line.empty() && line.back() == '\n') << "not one whole line: " << line;
     return std::stoi(line.substr(prefix.size()));
 }
 
@@ -87,20 +88,23 @@ struct SampleName
 using SampleTypes = ::testing::Types<Fred, Wilson>;
 TYPED_TEST_SUITE(SampleTest, SampleTypes, SampleName);
 
-TYPED_TEST(SampleTest, DefaultAndCopyConstructionShareOneNumbering)
+TYPED_TEST(SampleTest, DefaultAndCopyConstructionShareOneNumberingInAnyOrder)
 {
     TypeParam* first = nullptr;
     const int base = this->baseId(first);
     EXPECT_GE(base, 0);
-    TypeParam* second = new TypeParam;
     TypeParam* copy = new TypeParam(*first);
+    TypeParam* second = new TypeParam;
+    TypeParam* copyOfCopy = new TypeParam(*copy);
     delete first;
-    delete copy;
+    delete copyOfCopy;
     delete second;
-    EXPECT_EQ(this->m_capture.take(), this->line("ctor", base + 1) +
-                                          this->line("copy ctor", base + 2) +
-                                          this->line("dtor", base) + this->line("dtor", base + 2) +
-                                          this->line("dtor", base + 1));
+    delete copy;
+    EXPECT_EQ(this->m_capture.take(),
+              this->line("copy ctor", base + 1) + this->line("ctor", base + 2) +
+                  this->line("copy ctor", base + 3) + this->line("dtor", base) +
+                  this->line("dtor", base + 3) + this->line("dtor", base + 2) +
+                  this->line("dtor", base + 1));
 }
 
 TYPED_TEST(SampleTest, ServiceRepeatsTheIdAndTakesNone)
@@ -136,25 +140,38 @@ TEST(SampleCounters, EachClassCountsOnItsOwn)
     delete fred;
 }
 
-TEST(SampleCounters, TraceLinesAreFlushedAsTheyAreWritten)
+// Remembers what the stream had received when it was last flushed.
+struct FlushRecorder : std::stringbuf
 {
-    // A stream buffer that only ever sees flushed text would miss an unflushed
-    // line; std::endl must push each one out before the operation returns.
-    struct CountingBuffer : std::stringbuf
+    std::string flushed;
+    int sync() override
     {
-        int syncs = 0;
-        int sync() override
-        {
-            ++syncs;
-            return std::stringbuf::sync();
-        }
-    } buffer;
-    std::streambuf* old = std::cout.rdbuf(&buffer);
-    Fred* fred = new Fred;
-    fred->service();
-    delete fred;
-    std::cout.rdbuf(old);
-    EXPECT_EQ(buffer.syncs, 3);
+        flushed = str();
+        return 0;
+    }
+};
+
+TYPED_TEST(SampleTest, EveryTraceLineIsFlushedAsItIsWritten)
+{
+    FlushRecorder buffer;
+    std::streambuf* const capture = std::cout.rdbuf(&buffer);
+    std::vector<std::string> unflushed;
+    const auto flushedAfter = [&](const char* event)
+    {
+        if (buffer.flushed != buffer.str())
+            unflushed.push_back(event);
+    };
+    TypeParam* original = new TypeParam;
+    flushedAfter("ctor");
+    TypeParam* copy = new TypeParam(*original);
+    flushedAfter("copy ctor");
+    original->service();
+    flushedAfter("service()");
+    delete copy;
+    flushedAfter("dtor");
+    delete original;
+    std::cout.rdbuf(capture);
+    EXPECT_EQ(unflushed, std::vector<std::string>()) << "lines left in the stream's buffer";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 // Names each row of a case table after its `name` field.
@@ -13,5 +14,17 @@ struct CaseName
         return row.param.name;
     }
 };
+
+// GoogleTest prints a row, in failures and in the names CTest lists, with
+// this. It sits in the test file's own unnamed namespace, beside the case
+// tables, because only argument-dependent lookup finds it from there.
+namespace // NOLINT(cert-dcl59-cpp)
+{
+template <typename Case>
+auto operator<<(std::ostream& out, const Case& row) -> decltype(out << row.name)
+{
+    return out << row.name;
+}
+} // namespace
 
 #endif

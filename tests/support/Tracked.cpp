@@ -4,7 +4,6 @@ int Tracked::s_nextId = 0;
 bool Tracked::s_throwOnCopy = false;
 std::vector<std::string> Tracked::s_events;
 std::set<int> Tracked::s_live;
-std::vector<int> Tracked::s_destroyedTwice;
 
 Tracked::Tracked(int value) : m_id(s_nextId++), m_value(value)
 {
@@ -26,8 +25,7 @@ Tracked::Tracked(const Tracked& other) : m_id(-1), m_value(other.m_value)
 
 Tracked::~Tracked()
 {
-    if (s_live.erase(m_id) == 0)
-        s_destroyedTwice.push_back(m_id);
+    s_live.erase(m_id);
     s_events.push_back("destroy " + std::to_string(m_id));
 }
 
@@ -37,7 +35,6 @@ void Tracked::reset()
     s_throwOnCopy = false;
     s_events.clear();
     s_live.clear();
-    s_destroyedTwice.clear();
 }
 
 std::vector<std::string> Tracked::takeEvents()

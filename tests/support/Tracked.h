@@ -9,6 +9,8 @@
 // A pointee that records every construction, copy and destruction in one
 // log, so a test can compare the whole history of an operation at once.
 // Each object gets a fresh id; a copy carries its source's value, not its id.
+// A double delete is left to the sanitizers: the second destructor would run
+// on freed memory, so nothing it recorded could be trusted.
 class Tracked
 {
 public:
@@ -25,8 +27,6 @@ public:
     static const std::vector<std::string>& events() { return s_events; }
     static std::vector<std::string> takeEvents();
     static const std::set<int>& liveIds() { return s_live; }
-    // Ids destroyed while not alive: a double delete that survived.
-    static const std::vector<int>& destroyedTwice() { return s_destroyedTwice; }
 
     // While set, the copy constructor throws CopyFailure instead of copying.
     static bool s_throwOnCopy;
@@ -38,7 +38,6 @@ private:
     static int s_nextId;
     static std::vector<std::string> s_events;
     static std::set<int> s_live;
-    static std::vector<int> s_destroyedTwice;
 };
 
 struct CopyFailure : std::runtime_error

@@ -11,17 +11,13 @@
 using Events = std::vector<std::string>;
 
 // Every test starts with an empty log and ids from 0, and must end with no
-// object alive and none destroyed twice.
+// object alive.
 class TrackedTest : public ::testing::Test
 {
 protected:
     void SetUp() override { Tracked::reset(); }
 
-    void TearDown() override
-    {
-        EXPECT_EQ(Tracked::liveIds(), std::set<int>()) << "objects leaked";
-        EXPECT_EQ(Tracked::destroyedTwice(), std::vector<int>()) << "objects destroyed twice";
-    }
+    void TearDown() override { EXPECT_EQ(Tracked::liveIds(), std::set<int>()) << "objects leaked"; }
 };
 
 #endif
