@@ -28,11 +28,14 @@ if(NOT status STREQUAL "0")
   string(APPEND failures "the demo ended with status ${status}: ${errors}\n")
 endif()
 
-# A transcript that cannot be written is a failure, status 1.
+# A transcript that cannot be written is a failure, status 1, and says so.
 execute_process(COMMAND ${EMULATOR} "${DEMO}" INPUT_FILE "${WORK_DIR}/input" OUTPUT_FILE /dev/full
-                ERROR_QUIET RESULT_VARIABLE status TIMEOUT 120)
+                ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
 if(NOT status STREQUAL "1")
   string(APPEND failures "with its output on /dev/full the demo ended with status ${status}, not 1\n")
+endif()
+if(NOT errors STREQUAL "heapptr_demo: could not write the transcript to standard output\n")
+  string(APPEND failures "with its output on /dev/full the demo wrote to standard error: ${errors}\n")
 endif()
 
 # Both formats name the header, the line and the expression:
