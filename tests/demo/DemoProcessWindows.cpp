@@ -1,6 +1,11 @@
 // Windows has no pipes, fork or signals of the kind the harness drives the
 // program with, so every test that starts it skips there, and these members
 // are never reached. The demo's own checks on Windows run from CheckDemo.cmake.
+// Compiled for Windows only. The guard is for clang-tidy on the host, which
+// reads this file with Linux flags and would flag the fields only the POSIX
+// harness uses.
+#ifdef _WIN32
+
 #include "DemoProcess.h"
 
 #include <fstream>
@@ -78,3 +83,5 @@ std::string readFile(const std::string& path)
     text << in.rdbuf();
     return text.str();
 }
+
+#endif
