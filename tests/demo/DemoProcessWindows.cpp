@@ -8,8 +8,6 @@
 
 #include "DemoProcess.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace
@@ -72,16 +70,6 @@ DemoProcess::Exit DemoProcess::wait(std::chrono::milliseconds)
 DemoRun runDemo(const std::string&, const std::vector<std::string>&, DemoProcess::Input)
 {
     unavailable();
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 #endif

@@ -5,13 +5,7 @@
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "failed (${result}): ${ARGN}\n${output}")
-  endif()
-  set(output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Consumer.cmake)
 
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
 
@@ -31,14 +25,7 @@ if(TOOLCHAIN)
   list(APPEND configure "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" "-DHeapPtr_DIR=${prefix}/share/cmake/HeapPtr")
 endif()
 run(${configure} -B "${WORK_DIR}/build")
-run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
-file(GLOB consumer "${WORK_DIR}/build/consumer" "${WORK_DIR}/build/consumer.exe")
-run(${EMULATOR} ${consumer})
-# Windows writes its end of line as CRLF.
-string(REPLACE "\r\n" "\n" output "${output}")
-if(NOT output STREQUAL "deep copies\n")
-  message(FATAL_ERROR "consumer printed: ${output}")
-endif()
+build_and_run_consumer("${WORK_DIR}/build")
 
 # The version file must turn away a request for another major version, and
 # say so: a configure that fails for any other reason proves nothing. The
