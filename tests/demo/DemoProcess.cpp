@@ -5,10 +5,8 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <limits>
 #include <poll.h>
-#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -218,14 +216,4 @@ DemoRun runDemo(const std::string& input, const std::vector<std::string>& args,
     run.exit = demo.wait(std::chrono::seconds(20));
     run.errors = demo.readErrors(std::chrono::seconds(20));
     return run;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }

@@ -72,6 +72,5 @@ struct DemoRun
 DemoRun runDemo(const std::string& input, const std::vector<std::string>& args = {},
                 DemoProcess::Input inputMode = DemoProcess::Input::Pipe);
 
-std::string readFile(const std::string& path);
 
 #endif

@@ -7,16 +7,39 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace
 {
 
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 using std::chrono::milliseconds;
 
 const milliseconds kPatience(10000); // long enough for a loaded sanitizer build
 const milliseconds kQuiet(300);      // how long a waiting program must stay silent
+
+// The harness starts the program through POSIX pipes and fork; on Windows,
+// CheckDemo.cmake runs it instead: the transcript, the exit status, and the
+// failure on a full device.
+#ifdef _WIN32
+#define SKIP_WITHOUT_POSIX_PROCESSES()                                                             \
+    GTEST_SKIP() << "needs POSIX pipes and processes; see CheckDemo.cmake for Windows"
+#else
+#define SKIP_WITHOUT_POSIX_PROCESSES() static_cast<void>(0)
+#endif
 
 std::string golden()
 {
@@ -58,6 +81,7 @@ class TranscriptTest : public ::testing::TestWithParam<InputCase>
 
 TEST_P(TranscriptTest, IsTheGoldenOneWhateverTheInput)
 {
+    SKIP_WITHOUT_POSIX_PROCESSES();
     const InputCase& c = GetParam();
     const DemoRun run = runDemo(c.input, c.args, c.mode);
     EXPECT_EQ(run.transcript, golden());
@@ -95,6 +119,7 @@ class PauseTest : public ::testing::TestWithParam<PauseCase>
 
 TEST_P(PauseTest, WaitsAfterThePromptForOneLine)
 {
+    SKIP_WITHOUT_POSIX_PROCESSES();
     const PauseCase& c = GetParam();
     DemoProcess demo;
 
@@ -145,6 +170,7 @@ class LostTranscriptTest : public ::testing::TestWithParam<LostTranscriptCase>
 
 TEST_P(LostTranscriptTest, ExitsWithStatusOneAndSaysWhy)
 {
+    SKIP_WITHOUT_POSIX_PROCESSES();
     const LostTranscriptCase& c = GetParam();
     DemoProcess demo(
         {}, c.readerLeavesAfterPrompt ? DemoProcess::Input::Pipe : DemoProcess::Input::Closed,
@@ -184,6 +210,7 @@ std::string readmeTranscript()
 
 TEST(Readme, TranscriptBlockIsTheProgramsOutput)
 {
+    SKIP_WITHOUT_POSIX_PROCESSES();
     EXPECT_EQ(readmeTranscript(), runDemo("\n").transcript);
 }
 

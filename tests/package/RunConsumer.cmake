@@ -1,16 +1,11 @@
 # Installs the build tree into a fresh prefix, then builds and runs the
 # consumer project against it. Run with cmake -P and:
-#   BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, CXX, CXX_FLAGS
+#   BUILD_DIR, WORK_DIR, CONSUMER_DIR, GENERATOR, CXX, CXX_FLAGS,
+#   and for a cross build TOOLCHAIN and EMULATOR (a list)
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "failed (${result}): ${ARGN}\n${output}")
-  endif()
-  set(output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Consumer.cmake)
 
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
 
@@ -25,12 +20,12 @@ endif()
 
 set(configure ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}"
               "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
-run(${configure} -B "${WORK_DIR}/build")
-run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
-run("${WORK_DIR}/build/consumer")
-if(NOT output STREQUAL "deep copies\n")
-  message(FATAL_ERROR "consumer printed: ${output}")
+if(TOOLCHAIN)
+  # A cross toolchain looks for packages in the target's root only.
+  list(APPEND configure "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" "-DHeapPtr_DIR=${prefix}/share/cmake/HeapPtr")
 endif()
+run(${configure} -B "${WORK_DIR}/build")
+build_and_run_consumer("${WORK_DIR}/build")
 
 # The version file must turn away a request for another major version, and
 # say so: a configure that fails for any other reason proves nothing. The

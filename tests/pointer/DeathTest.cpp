@@ -19,11 +19,16 @@ struct Probe
 };
 
 // What the C library writes when the check at `line` of the header fails.
-// The expression is matched whole, between its quotes: a longer one that
-// merely contains "m_ptr != 0" must not pass.
+// The expression is matched whole, between its quotes (glibc) or between
+// "failed: " and ", file" (Windows): a longer one that merely contains
+// "m_ptr != 0" must not pass. Windows' GoogleTest has only its simple regex.
 std::string failedCheckAt(int line)
 {
+#ifdef _WIN32
+    return "Assertion failed: m_ptr != 0, file .*HeapPtr\\.h, line " + std::to_string(line) + "\\s";
+#else
     return "HeapPtr\\.h:" + std::to_string(line) + ": .*Assertion `m_ptr != 0' failed";
+#endif
 }
 
 TEST(HeapPtrDeathTest, MemberAccessOnAnEmptyPointerAborts)

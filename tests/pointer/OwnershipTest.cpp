@@ -11,6 +11,10 @@
 // One pointer wide, which also rules out a virtual table.
 // NOLINTNEXTLINE(bugprone-sizeof-expression): the size of a pointer is the point.
 static_assert(sizeof(HeapPtr<Tracked>) == sizeof(Tracked*), "one pointer wide");
+#ifdef HEAPPTR_POINTER_BYTES
+// NOLINTNEXTLINE(bugprone-sizeof-expression): the size of a pointer is the point.
+static_assert(sizeof(HeapPtr<Tracked>) == HEAPPTR_POINTER_BYTES, "the target's pointer width");
+#endif
 static_assert(!std::is_convertible<Tracked*, HeapPtr<Tracked>>::value,
               "adopting a raw pointer must be explicit");
 
