@@ -72,5 +72,4 @@ struct DemoRun
 DemoRun runDemo(const std::string& input, const std::vector<std::string>& args = {},
                 DemoProcess::Input inputMode = DemoProcess::Input::Pipe);
 
-
 #endif
