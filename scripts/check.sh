@@ -107,16 +107,17 @@ build_standard() { # toolchain standard
     cat "$dir.log"
     return 1
   }
-  # The samples and the demo must be compiled at exactly this standard: a
-  # feature asked of them would quietly raise it.
+  # The samples, the demo, the pimpl example and the instantiation of every
+  # member must be compiled at exactly this standard: a feature asked of them
+  # would quietly raise it.
   local expected="-std=c\+\+$standard"
   case $standard in
     20) expected="-std=c\+\+(20|2a)" ;;
     23) expected="-std=c\+\+(23|2b)" ;;
   esac
   local compiles
-  compiles=$(awk '/^build / { compile = /CXX_COMPILER__heapptr_(samples|demo)_/ } compile && /^ +FLAGS = /' "$dir/build.ninja")
-  if grep -Eqv -- "$expected( |$)" <<<"$compiles"; then
+  compiles=$(awk '/^build / { compile = /CXX_COMPILER__heapptr_(samples|demo|pimpl|instantiation)_/ } compile && /^ +FLAGS = /' "$dir/build.ninja")
+  if (($(wc -l <<<"$compiles") != 5)) || grep -Eqv -- "$expected( |$)" <<<"$compiles"; then
     echo "$toolchain C++$standard: a compile does not use $expected:"
     echo "$compiles"
     return 1
