@@ -1,32 +1,89 @@
+// SPDX-License-Identifier: MIT
 #ifndef HEAPPTR_H
 #define HEAPPTR_H
 
 #include <cassert>
 
-// HeapPtr<T>: the single owner of at most one heap object of type T, made by
-// a single-object new, and exactly one pointer wide. It deletes the object
-// when it is destroyed or given another; copying it copies the object (deep,
-// as the static type T); release() is the only way ownership leaves it.
-// Member access and dereference require a non-empty pointer (asserted).
-// T needs an accessible copy constructor and destructor, nothing else.
+// The one language-version test; MSVC states its standard in _MSVC_LANG.
+// HEAPPTR_CPP11 stays defined, for other code to ask.
+#if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
+#define HEAPPTR_CPP11 1
+#define HEAPPTR_CONSTEXPR constexpr
+#define HEAPPTR_NOEXCEPT noexcept
+#define HEAPPTR_NULL nullptr
+#else
+#define HEAPPTR_CPP11 0
+#define HEAPPTR_CONSTEXPR
+#define HEAPPTR_NOEXCEPT
+#define HEAPPTR_NULL Pointer()
+#endif
+#if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L)
+#define HEAPPTR_NODISCARD [[nodiscard]]
+#elif defined(__GNUC__)
+#define HEAPPTR_NODISCARD __attribute__((warn_unused_result))
+#else
+#define HEAPPTR_NODISCARD
+#endif
+
+namespace heapptr_detail
+{
+template <typename T, typename U> struct Adopts;
+template <bool adoptable> struct HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it;
+template <typename T> void refuseSlicing(const T& source);
+template <typename T> struct IsArray;
+} // namespace heapptr_detail
+
+// HeapPtr<T>: the single owner of at most one object made by `new T`, one
+// pointer wide. It deletes the object when destroyed or given another, and
+// copying it copies the object; ownership leaves only by release() or a move.
+// It refuses a pointer to a class derived from T, which a copy would slice.
 template <typename T> class HeapPtr
 {
 public:
-    // Construction
-    HeapPtr() : m_ptr(0) {}
+    HEAPPTR_CONSTEXPR HeapPtr() HEAPPTR_NOEXCEPT : m_ptr() {}
+
+    // Diagnostics quote these checks by line, 53 and 60, and by text, with
+    // its literal 0: keep both. Only here is the zero-as-null warning off.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
+#endif
+    T* operator->() const
+    {
+        assert(m_ptr != 0);
+        return m_ptr;
+    }
+
+    // Dereference: the same precondition as member access.
+    T& operator*() const
+    {
+        assert(m_ptr != 0);
+        return *m_ptr;
+    }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
     // Explicit: adopting a raw pointer by implicit conversion would delete
     // objects the caller still uses.
-    explicit HeapPtr(T* ptr) : m_ptr(ptr) {}
+    HEAPPTR_CONSTEXPR explicit HeapPtr(T* ptr) HEAPPTR_NOEXCEPT : m_ptr(ptr) {}
+
+    // Any other pointer type comes here: a more const T is adopted, and a
+    // class derived from T is refused by name.
+    template <typename U>
+    HEAPPTR_CONSTEXPR explicit HeapPtr(U* ptr) HEAPPTR_NOEXCEPT : m_ptr(adopted(ptr))
+    {
+    }
 
     HeapPtr(const HeapPtr& other) : m_ptr(copyOf(other.m_ptr)) {}
 
-    ~HeapPtr() { dispose(); }
+    ~HeapPtr()
+    {
+        dispose();
+    }
 
-    // Assignment
     // The old object goes before the copy is made, so a traced T shows its
-    // destructor first; if the copy throws, this pointer is left empty and
-    // nothing leaks.
+    // destructor first; if the copy throws, this pointer is left empty.
     HeapPtr& operator=(const HeapPtr& other)
     {
         if (&other == this)
@@ -46,32 +103,10 @@ public:
         return *this;
     }
 
-    // Access. Diagnostics name these checks by line (53 and 60): keep them
-    // there when editing above.
-    T* operator->() const
+    template <typename U> HeapPtr& operator=(U* ptr)
     {
-        assert(m_ptr != 0);
-        return m_ptr;
+        return *this = adopted(ptr);
     }
-
-    // Dereference: the same precondition as member access.
-    T& operator*() const
-    {
-        assert(m_ptr != 0);
-        return *m_ptr;
-    }
-
-// The one language-version test: members from C++11 on sit behind it, and
-// HEAPPTR_CPP11 tells other code whether they exist. It stands here, below
-// the checks, so that their line numbers never move. MSVC states its
-// standard in _MSVC_LANG, not in __cplusplus.
-#if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
-#define HEAPPTR_CPP11 1
-#define HEAPPTR_NOEXCEPT noexcept
-#else
-#define HEAPPTR_CPP11 0
-#define HEAPPTR_NOEXCEPT
-#endif
 
     // The held pointer or null; ownership does not change.
     T* get() const HEAPPTR_NOEXCEPT
@@ -79,18 +114,19 @@ public:
         return m_ptr;
     }
 
-    // Ownership passes to the caller, who must delete the object.
-    T* release() HEAPPTR_NOEXCEPT
+    // Ownership passes to the caller, who must delete the object: a result
+    // dropped is a leak, so the compiler is asked to warn.
+    HEAPPTR_NODISCARD T* release() HEAPPTR_NOEXCEPT
     {
-        T* ptr = m_ptr;
-        m_ptr = 0;
+        T* const ptr = m_ptr;
+        m_ptr = HEAPPTR_NULL;
         return ptr;
     }
 
     // Exchanges the held pointers only: no T is made or destroyed.
     void swap(HeapPtr& other) HEAPPTR_NOEXCEPT
     {
-        T* ptr = m_ptr;
+        T* const ptr = m_ptr;
         m_ptr = other.m_ptr;
         other.m_ptr = ptr;
     }
@@ -112,7 +148,7 @@ public:
         other.m_ptr = nullptr;
         T* const old = m_ptr;
         m_ptr = taken;
-        destroy(old);
+        checkedDelete(old);
         return *this;
     }
 
@@ -121,17 +157,34 @@ public:
     {
         return m_ptr != nullptr;
     }
+
+    static_assert(!heapptr_detail::IsArray<T>::value,
+                  "HeapPtr holds single objects, not arrays: use std::vector for those");
+#else
+    typedef char
+        HeapPtr_holds_single_objects_not_arrays[heapptr_detail::IsArray<T>::value ? -1 : 1];
 #endif
 
 private:
-    static T* copyOf(const T* source)
+    typedef T* Pointer;
+
+    template <typename U> static HEAPPTR_CONSTEXPR T* adopted(U* ptr) HEAPPTR_NOEXCEPT
     {
-        return source ? new T(*source) : 0;
+        return heapptr_detail::HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it<
+            heapptr_detail::Adopts<T, U>::value>::template adopt<T>(ptr);
     }
 
-    // Deleting an incomplete T would skip its destructor without a word; the
-    // test fails to compile instead, and the compiler quotes this line.
-    static void destroy(T* ptr)
+    static T* copyOf(const T* source)
+    {
+        if (!source)
+            return HEAPPTR_NULL;
+        heapptr_detail::refuseSlicing(*source);
+        return new T(*source);
+    }
+
+    // The checked delete: deleting an incomplete T would skip its destructor
+    // without a word, so that fails to compile, and the compiler quotes this.
+    static void checkedDelete(T* ptr)
     {
 #if HEAPPTR_CPP11
         static_assert(sizeof(T) != 0, "HeapPtr cannot delete an incomplete type");
@@ -143,8 +196,8 @@ private:
 
     void dispose()
     {
-        destroy(m_ptr);
-        m_ptr = 0;
+        checkedDelete(m_ptr);
+        m_ptr = HEAPPTR_NULL;
     }
 
     T* m_ptr;
@@ -158,15 +211,125 @@ template <typename T> inline void swap(HeapPtr<T>& a, HeapPtr<T>& b) HEAPPTR_NOE
 }
 
 #if HEAPPTR_CPP11
-#include <utility>
-
-// One allocation, `new T(args...)`; with no arguments T is value-initialised.
+// One allocation, `new T(args...)`, each argument forwarded as it was given;
+// with no arguments T is value-initialised.
 template <typename T, typename... Args> HeapPtr<T> makeHeapPtr(Args&&... args)
 {
-    return HeapPtr<T>(new T(std::forward<Args>(args)...));
+    return HeapPtr<T>(new T(static_cast<Args&&>(args)...));
 }
 #endif
 
+namespace heapptr_detail
+{
+template <typename T> struct Unqualified
+{
+    typedef T Type;
+};
+template <typename T> struct Unqualified<const T>
+{
+    typedef T Type;
+};
+template <typename T> struct Unqualified<volatile T>
+{
+    typedef T Type;
+};
+template <typename T> struct Unqualified<const volatile T>
+{
+    typedef T Type;
+};
+
+template <typename T, typename U> struct SameType
+{
+    enum
+    {
+        value = 0
+    };
+};
+template <typename T> struct SameType<T, T>
+{
+    enum
+    {
+        value = 1
+    };
+};
+
+// A U* that is a T* with qualifiers added; a derived U is not.
+template <typename T, typename U> struct Adopts
+{
+    enum
+    {
+        value = SameType<typename Unqualified<T>::Type, typename Unqualified<U>::Type>::value
+    };
+};
+
+// Left incomplete for a derived pointer, so that the error names the reason.
+template <> struct HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it<true>
+{
+    template <typename T> static HEAPPTR_CONSTEXPR T* adopt(T* ptr) HEAPPTR_NOEXCEPT { return ptr; }
+};
+
+// Array bounds deduce as any integer type, so no <cstddef> is needed.
+template <typename T> struct IsArray
+{
+    enum
+    {
+        value = 0
+    };
+};
+template <typename T> struct IsArray<T[]>
+{
+    enum
+    {
+        value = 1
+    };
+};
+template <typename T, unsigned long N> struct IsArray<T[N]>
+{
+    enum
+    {
+        value = 1
+    };
+};
+} // namespace heapptr_detail
+
+// Copies refuse to slice where RTTI and assertions are on and the compiler
+// tells polymorphic types; only then is <typeinfo> paid for.
+#if !defined(NDEBUG) && (defined(__GXX_RTTI) || defined(_CPPRTTI)) &&                              \
+    (defined(__GNUC__) || defined(_MSC_VER))
+#include <typeinfo>
+
+namespace heapptr_detail
+{
+template <bool polymorphic> struct SliceCheck
+{
+    template <typename T> static void check(const T&) {}
+};
+
+// A T* may still hold a derived object (from a factory returning T*): its
+// copy as a T would lose what the derived class adds.
+template <> struct SliceCheck<true>
+{
+    template <typename T> static void check(const T& object)
+    {
+        assert(typeid(object) == typeid(T) && "HeapPtr: a copy would slice this derived object");
+    }
+};
+
+template <typename T> inline void refuseSlicing(const T& source)
+{
+    SliceCheck<__is_polymorphic(T)>::check(source);
+}
+} // namespace heapptr_detail
+#else
+namespace heapptr_detail
+{
+template <typename T> inline void refuseSlicing(const T&) {}
+} // namespace heapptr_detail
+#endif
+
+#undef HEAPPTR_CONSTEXPR
 #undef HEAPPTR_NOEXCEPT
+#undef HEAPPTR_NULL
+#undef HEAPPTR_NODISCARD
 
 #endif
