@@ -43,4 +43,39 @@ TEST(HeapPtrDeathTest, DereferenceOfAnEmptyPointerAborts)
     EXPECT_DEATH(static_cast<void>((*empty).value), failedCheckAt(60));
 }
 
+// A derived object that reached a HeapPtr<Base> as a Base*, where no compile
+// time test can see it: copying it as a Base would slice it.
+struct Shape
+{
+    Shape() = default;
+    Shape(const Shape&) = default;
+    Shape& operator=(const Shape&) = delete;
+    virtual ~Shape() = default;
+};
+
+struct Circle : Shape
+{
+    double radius = 1;
+};
+
+Shape* makeShape()
+{
+    return new Circle;
+}
+
+const char* const wouldSlice = "HeapPtr: a copy would slice this derived object";
+
+TEST(HeapPtrDeathTest, CopyConstructionOfADerivedObjectAborts)
+{
+    HeapPtr<Shape> circle(makeShape());
+    EXPECT_DEATH(HeapPtr<Shape> copy(circle), wouldSlice);
+}
+
+TEST(HeapPtrDeathTest, CopyAssignmentOfADerivedObjectAborts)
+{
+    HeapPtr<Shape> circle(makeShape());
+    HeapPtr<Shape> target(new Shape);
+    EXPECT_DEATH(target = circle, wouldSlice);
+}
+
 } // namespace
