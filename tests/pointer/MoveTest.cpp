@@ -148,6 +148,54 @@ TEST_F(MakeHeapPtrTest, ForwardsItsArgumentsToOneConstruction)
     EXPECT_EQ(Tracked::events(), (Events{"make 0"})) << "the result was copied";
 }
 
+// Logs each copy and move of it under the name it was made with.
+struct Token
+{
+    Token(Events& log, const char* name) : m_log(&log), m_name(name) {}
+    Token(const Token& other) : m_log(other.m_log), m_name(other.m_name)
+    {
+        m_log->push_back("copy " + m_name);
+    }
+    Token(Token&& other) noexcept : m_log(other.m_log), m_name(std::move(other.m_name))
+    {
+        m_log->push_back("move " + m_name);
+    }
+    Token& operator=(const Token&) = delete;
+
+    Events* m_log;
+    std::string m_name;
+};
+
+// Makes its members, in order, from the arguments as makeHeapPtr passes them.
+struct ThreeTokens
+{
+    template <typename A, typename B, typename C>
+    ThreeTokens(A&& a, B&& b, C&& c)
+        : first(std::forward<A>(a)), second(std::forward<B>(b)), third(std::forward<C>(c))
+    {
+    }
+
+    Token first;
+    Token second;
+    Token third;
+};
+
+TEST_F(MakeHeapPtrTest, CopiesLvaluesAndMovesRvalues)
+{
+    Events log;
+    Token lvalue(log, "lvalue");
+    const Token constant(log, "const lvalue");
+    Token rvalue(log, "rvalue");
+    const HeapPtr<ThreeTokens> made = makeHeapPtr<ThreeTokens>(lvalue, constant, std::move(rvalue));
+    EXPECT_EQ(log, (Events{"copy lvalue", "copy const lvalue", "move rvalue"}));
+
+    // Long enough to live outside the string, where a move would take it.
+    const std::string text(64, 'k');
+    std::string callers = text;
+    EXPECT_EQ(*makeHeapPtr<std::string>(callers), text);
+    EXPECT_EQ(callers, text) << "the caller's string was taken";
+}
+
 TEST_F(MakeHeapPtrTest, ForwardsRvaluesAsRvalues)
 {
     // A unique_ptr cannot be copied: this compiles only if it is moved on.

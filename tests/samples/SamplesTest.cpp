@@ -5,15 +5,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ios>
 #include <iostream>
-#include <limits>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-static_assert(std::numeric_limits<int>::is_signed && std::numeric_limits<int>::digits == 31,
-              "instance IDs are signed 32-bit integers");
+// IDs and counters are signed 32-bit integers. They are private, but an
+// explicit instantiation may name private members, so each is looked at here
+// through the type of its address.
+template <typename Address, Address> struct Int32Field;
+template <typename Sample, typename Field, Field Sample::*Member>
+struct Int32Field<Field Sample::*, Member>
+{
+    static_assert(std::is_same<Field, std::int32_t>::value, "m_id is a signed 32-bit integer");
+};
+template <typename Field, Field* Counter> struct Int32Field<Field*, Counter>
+{
+    static_assert(std::is_same<Field, std::int32_t>::value, "s_nextId is a signed 32-bit integer");
+};
+template struct Int32Field<decltype(&Fred::m_id), &Fred::m_id>;
+template struct Int32Field<decltype(&Wilson::m_id), &Wilson::m_id>;
+template struct Int32Field<decltype(&Fred::s_nextId), &Fred::s_nextId>;
+template struct Int32Field<decltype(&Wilson::s_nextId), &Wilson::s_nextId>;
 // Assignment would give two objects one ID.
 static_assert(!std::is_copy_assignable<Fred>::value, "Fred is not assignable");
 static_assert(!std::is_copy_assignable<Wilson>::value, "Wilson is not assignable");
@@ -120,6 +136,95 @@ TYPED_TEST(SampleTest, ServiceRepeatsTheIdAndTakesNone)
                                           this->line("service()", base) +
                                           this->line("ctor", base + 1) +
                                           this->line("dtor", base + 1) + this->line("dtor", base));
+}
+
+// The ID with two digits shows a stream left in another base by an earlier line.
+TYPED_TEST(SampleTest, IdsPrintInDecimalPastNine)
+{
+    std::vector<TypeParam*> objects(1);
+    const int base = this->baseId(objects.front());
+    std::string expected;
+    for (int id = base + 1; id <= base + 11; ++id)
+    {
+        const bool copy = id % 2 != 0;
+        objects.push_back(copy ? new TypeParam(*objects.back()) : new TypeParam);
+        expected += this->line(copy ? "copy ctor" : "ctor", id);
+    }
+    objects.back()->service();
+    expected += this->line("service()", base + 11);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        delete objects[i];
+        expected += this->line("dtor", base + static_cast<int>(i));
+    }
+    EXPECT_EQ(this->m_capture.take(), expected);
+}
+
+// Everything a trace line could leave behind in the stream's formatting.
+std::string formatOf(const std::ostream& out)
+{
+    std::ostringstream text;
+    text << "flags 0x" << std::hex << static_cast<unsigned long>(out.flags()) << std::dec
+         << " fill '" << out.fill() << "' width " << out.width() << " precision "
+         << out.precision();
+    return text.str();
+}
+
+struct FormatStart
+{
+    const char* name;
+    void (*set)(std::ostream&);
+};
+
+// Each starts from a fresh stream's formatting, whatever an earlier test in
+// this process left behind. A width would be used up by the first output,
+// the stream's own rule, so the caller's formatting here sets none.
+const FormatStart kFormatStarts[] = {
+    {"a fresh stream's", [](std::ostream&) {}},
+    {"a caller's",
+     [](std::ostream& out)
+     {
+         out.flags(std::ios::hex | std::ios::showbase | std::ios::showpos | std::ios::uppercase |
+                   std::ios::left | std::ios::boolalpha);
+         out.fill('*');
+         out.precision(3);
+     }},
+};
+
+TYPED_TEST(SampleTest, LeavesTheStreamsFormattingAsItFoundIt)
+{
+    std::ios saved(nullptr);
+    saved.copyfmt(std::cout);
+    std::vector<std::string> changes;
+    for (const FormatStart& start : kFormatStarts)
+    {
+        const auto reset = [&]
+        {
+            std::cout.copyfmt(std::ios(nullptr));
+            start.set(std::cout);
+        };
+        reset();
+        const std::string before = formatOf(std::cout);
+        // Each operation is judged from the starting state on its own.
+        const auto after = [&](const char* event)
+        {
+            const std::string now = formatOf(std::cout);
+            if (now != before)
+                changes.push_back(std::string(event) + " from " + start.name + ": " + now);
+            reset();
+        };
+        TypeParam* original = new TypeParam;
+        after("ctor");
+        TypeParam* copy = new TypeParam(*original);
+        after("copy ctor");
+        original->service();
+        after("service()");
+        delete copy;
+        after("dtor");
+        delete original;
+    }
+    std::cout.copyfmt(saved);
+    EXPECT_EQ(changes, std::vector<std::string>());
 }
 
 TEST(SampleCounters, EachClassCountsOnItsOwn)

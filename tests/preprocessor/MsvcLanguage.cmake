@@ -1,0 +1,47 @@
+# MSVC leaves __cplusplus at 199711L unless told otherwise and states its
+# standard in _MSVC_LANG. Without MSVC at hand, the header is preprocessed as
+# C++98 by this compiler with MSVC's _MSVC_LANG set, and the version macros it
+# defines are read back.
+#
+# Inputs: CXX, CXX_FLAGS (the build's), HEADER, WORK_DIR.
+
+# macro, _MSVC_LANG ("-" for not set), value expected
+set(rows
+    "HEAPPTR_CPP11 - 0"
+    "HEAPPTR_CPP11 199711L 0"
+    "HEAPPTR_CPP11 201402L 1"
+    "HEAPPTR_CPP11 201703L 1")
+
+separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(wrong "")
+foreach(row IN LISTS rows)
+  separate_arguments(row UNIX_COMMAND "${row}")
+  list(GET row 0 macro)
+  list(GET row 1 msvcLang)
+  list(GET row 2 expected)
+  set(define "")
+  if(NOT msvcLang STREQUAL "-")
+    set(define -D_MSVC_LANG=${msvcLang})
+  endif()
+  execute_process(
+    COMMAND ${CXX} ${flags} -std=c++98 ${define} -x c++ -E -dM ${HEADER}
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE macros
+    ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "preprocessing with _MSVC_LANG ${msvcLang} failed (${status}):\n${errors}")
+  endif()
+  if(macros MATCHES "#define ${macro} ([^\n]*)")
+    set(actual "${CMAKE_MATCH_1}")
+  else()
+    set(actual "(not defined)")
+  endif()
+  if(NOT actual STREQUAL expected)
+    string(APPEND wrong "  ${macro} with _MSVC_LANG ${msvcLang}: ${actual}, expected ${expected}\n")
+  endif()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "The header misreads MSVC's language version:\n${wrong}")
+endif()
