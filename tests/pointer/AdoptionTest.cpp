@@ -54,7 +54,8 @@ TEST(PolymorphicCopy, OfTheExactTypeIsMadeAsForAnyT)
     copy = original;
 
     ASSERT_NE(copy.get(), original.get());
-    EXPECT_EQ(typeid(*copy), typeid(Shape));
+    const Shape& made = *copy;
+    EXPECT_EQ(typeid(made), typeid(Shape));
 }
 
 } // namespace
