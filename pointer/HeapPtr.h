@@ -4,8 +4,7 @@
 
 #include <cassert>
 
-// The one language-version test; MSVC states its standard in _MSVC_LANG.
-// HEAPPTR_CPP11 stays defined, for other code to ask.
+// The one language-version test (MSVC states its standard in _MSVC_LANG).
 #if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
 #define HEAPPTR_CPP11 1
 #define HEAPPTR_CONSTEXPR constexpr
@@ -24,7 +23,15 @@
 #else
 #define HEAPPTR_NODISCARD
 #endif
-
+// The checks' text keeps its literal 0, but spares consumers who warn of it.
+#if defined(__GNUC__) && !defined(NDEBUG)
+#define HEAPPTR_ZERO_BEGIN _Pragma("GCC diagnostic push") HEAPPTR_ZERO_OFF
+#define HEAPPTR_ZERO_OFF _Pragma("GCC diagnostic ignored \"-Wzero-as-null-pointer-constant\"")
+#define HEAPPTR_ZERO_END _Pragma("GCC diagnostic pop")
+#else
+#define HEAPPTR_ZERO_BEGIN
+#define HEAPPTR_ZERO_END
+#endif
 namespace heapptr_detail
 {
 template <typename T, typename U> struct Adopts;
@@ -33,21 +40,14 @@ template <typename T> void refuseSlicing(const T& source);
 template <typename T> struct IsArray;
 } // namespace heapptr_detail
 
-// HeapPtr<T>: the single owner of at most one object made by `new T`, one
-// pointer wide. It deletes the object when destroyed or given another, and
-// copying it copies the object; ownership leaves only by release() or a move.
-// It refuses a pointer to a class derived from T, which a copy would slice.
+// HeapPtr<T>: the one owner of an object made by `new T`, one pointer wide. It
+// deletes it when destroyed or reassigned, copies it when copied, and lets go
+// only by release() or a move. It refuses arrays, and derived objects (sliced).
 template <typename T> class HeapPtr
 {
 public:
-    HEAPPTR_CONSTEXPR HeapPtr() HEAPPTR_NOEXCEPT : m_ptr() {}
-
-    // Diagnostics quote these checks by line, 53 and 60, and by text, with
-    // its literal 0: keep both. Only here is the zero-as-null warning off.
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
-#endif
+    // Diagnostics quote these checks by text and by line, 53 and 60: keep both.
+    HEAPPTR_ZERO_BEGIN
     T* operator->() const
     {
         assert(m_ptr != 0);
@@ -60,9 +60,9 @@ public:
         assert(m_ptr != 0);
         return *m_ptr;
     }
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+    HEAPPTR_ZERO_END
+
+    HEAPPTR_CONSTEXPR HeapPtr() HEAPPTR_NOEXCEPT : m_ptr() {}
 
     // Explicit: adopting a raw pointer by implicit conversion would delete
     // objects the caller still uses.
@@ -77,10 +77,7 @@ public:
 
     HeapPtr(const HeapPtr& other) : m_ptr(copyOf(other.m_ptr)) {}
 
-    ~HeapPtr()
-    {
-        dispose();
-    }
+    ~HeapPtr() { dispose(); }
 
     // The old object goes before the copy is made, so a traced T shows its
     // destructor first; if the copy throws, this pointer is left empty.
@@ -103,16 +100,10 @@ public:
         return *this;
     }
 
-    template <typename U> HeapPtr& operator=(U* ptr)
-    {
-        return *this = adopted(ptr);
-    }
+    template <typename U> HeapPtr& operator=(U* ptr) { return *this = adopted(ptr); }
 
     // The held pointer or null; ownership does not change.
-    T* get() const HEAPPTR_NOEXCEPT
-    {
-        return m_ptr;
-    }
+    T* get() const HEAPPTR_NOEXCEPT { return m_ptr; }
 
     // Ownership passes to the caller, who must delete the object: a result
     // dropped is a leak, so the compiler is asked to warn.
@@ -158,15 +149,16 @@ public:
         return m_ptr != nullptr;
     }
 
-    static_assert(!heapptr_detail::IsArray<T>::value,
-                  "HeapPtr holds single objects, not arrays: use std::vector for those");
+    static_assert(!heapptr_detail::IsArray<T>::value, "HeapPtr holds single objects, not arrays");
 #else
     typedef char
         HeapPtr_holds_single_objects_not_arrays[heapptr_detail::IsArray<T>::value ? -1 : 1];
 #endif
 
 private:
+#if !HEAPPTR_CPP11
     typedef T* Pointer;
+#endif
 
     template <typename U> static HEAPPTR_CONSTEXPR T* adopted(U* ptr) HEAPPTR_NOEXCEPT
     {
@@ -221,45 +213,19 @@ template <typename T, typename... Args> HeapPtr<T> makeHeapPtr(Args&&... args)
 
 namespace heapptr_detail
 {
-template <typename T> struct Unqualified
-{
-    typedef T Type;
-};
-template <typename T> struct Unqualified<const T>
-{
-    typedef T Type;
-};
-template <typename T> struct Unqualified<volatile T>
-{
-    typedef T Type;
-};
-template <typename T> struct Unqualified<const volatile T>
-{
-    typedef T Type;
-};
-
 template <typename T, typename U> struct SameType
 {
-    enum
-    {
-        value = 0
-    };
+    static const bool value = false;
 };
 template <typename T> struct SameType<T, T>
 {
-    enum
-    {
-        value = 1
-    };
+    static const bool value = true;
 };
 
-// A U* that is a T* with qualifiers added; a derived U is not.
-template <typename T, typename U> struct Adopts
+// A U* that is a T*, or one that const would make a T*; a derived U is not.
+// (A const U for a plain T then fails as the conversion it is.)
+template <typename T, typename U> struct Adopts : SameType<const T, const U>
 {
-    enum
-    {
-        value = SameType<typename Unqualified<T>::Type, typename Unqualified<U>::Type>::value
-    };
 };
 
 // Left incomplete for a derived pointer, so that the error names the reason.
@@ -271,33 +237,23 @@ template <> struct HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it<tru
 // Array bounds deduce as any integer type, so no <cstddef> is needed.
 template <typename T> struct IsArray
 {
-    enum
-    {
-        value = 0
-    };
+    static const bool value = false;
 };
 template <typename T> struct IsArray<T[]>
 {
-    enum
-    {
-        value = 1
-    };
+    static const bool value = true;
 };
 template <typename T, unsigned long N> struct IsArray<T[N]>
 {
-    enum
-    {
-        value = 1
-    };
+    static const bool value = true;
 };
-} // namespace heapptr_detail
 
 // Copies refuse to slice where RTTI and assertions are on and the compiler
 // tells polymorphic types; only then is <typeinfo> paid for.
 #if !defined(NDEBUG) && (defined(__GXX_RTTI) || defined(_CPPRTTI)) &&                              \
     (defined(__GNUC__) || defined(_MSC_VER))
+} // namespace heapptr_detail
 #include <typeinfo>
-
 namespace heapptr_detail
 {
 template <bool polymorphic> struct SliceCheck
@@ -319,17 +275,17 @@ template <typename T> inline void refuseSlicing(const T& source)
 {
     SliceCheck<__is_polymorphic(T)>::check(source);
 }
-} // namespace heapptr_detail
 #else
-namespace heapptr_detail
-{
 template <typename T> inline void refuseSlicing(const T&) {}
-} // namespace heapptr_detail
 #endif
+} // namespace heapptr_detail
 
 #undef HEAPPTR_CONSTEXPR
 #undef HEAPPTR_NOEXCEPT
 #undef HEAPPTR_NULL
 #undef HEAPPTR_NODISCARD
+#undef HEAPPTR_ZERO_BEGIN
+#undef HEAPPTR_ZERO_END
+#undef HEAPPTR_ZERO_OFF
 
 #endif
