@@ -104,13 +104,10 @@ DemoProcess::DemoProcess(const std::vector<std::string>& args, Input input, Outp
     check(m_pid >= 0, "fork");
     if (m_pid == 0)
     {
-        // Only async-signal-safe calls from here to exec. Output comes first:
-        // a device opened once standard input is closed would take its place.
+        // Only async-signal-safe calls from here to exec.
         redirect(err[1], STDERR_FILENO);
         if (output == Output::Pipe)
             redirect(out[1], STDOUT_FILENO);
-        else if (output == Output::FullDevice)
-            redirect(open("/dev/full", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
         else
             close(STDOUT_FILENO);
         if (input == Input::Pipe)

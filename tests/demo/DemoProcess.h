@@ -7,7 +7,7 @@
 #include <vector>
 
 // The demonstration program as a child process, with its standard input and
-// output on pipes (or closed, or on a device), its standard error on a pipe,
+// output on pipes (or closed), its standard error on a pipe,
 // and every wait bounded.
 class DemoProcess
 {
@@ -20,7 +20,6 @@ public:
     enum class Output
     {
         Pipe,
-        FullDevice,
         Closed
     };
 

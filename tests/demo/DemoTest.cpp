@@ -1,5 +1,7 @@
-// The demonstration program as a person runs it: the transcript, the pause
-// and the exit status, through real pipes and with every wait bounded.
+// The demonstration program as only a live pipe shows it: the pause at the
+// prompt, and a transcript lost to an output that closes or a reader that
+// leaves, with every wait bounded. Its transcript whatever the input, and its
+// status on a full device, are CheckDemo.cmake's, on every platform.
 #include "DemoProcess.h"
 
 #include "CaseName.h"
@@ -31,16 +33,6 @@ using std::chrono::milliseconds;
 const milliseconds kPatience(10000); // long enough for a loaded sanitizer build
 const milliseconds kQuiet(300);      // how long a waiting program must stay silent
 
-// The harness starts the program through POSIX pipes and fork; on Windows,
-// CheckDemo.cmake runs it instead: the transcript, the exit status, and the
-// failure on a full device.
-#ifdef _WIN32
-#define SKIP_WITHOUT_POSIX_PROCESSES()                                                             \
-    GTEST_SKIP() << "needs POSIX pipes and processes; see CheckDemo.cmake for Windows"
-#else
-#define SKIP_WITHOUT_POSIX_PROCESSES() static_cast<void>(0)
-#endif
-
 std::string golden()
 {
     return readFile(HEAPPTR_GOLDEN_TRANSCRIPT);
@@ -67,43 +59,14 @@ TEST(GoldenTranscript, HasNineteenLinesEndingWithTheLastDestruction)
     EXPECT_EQ(goldenLines(19, 20), "Fred::dtor ID=4\n");
 }
 
-struct InputCase
+TEST(ClosedInput, EndsThePauseAndLeavesTheTranscript)
 {
-    const char* name;
-    std::string input;
-    std::vector<std::string> args;
-    DemoProcess::Input mode;
-};
-
-class TranscriptTest : public ::testing::TestWithParam<InputCase>
-{
-};
-
-TEST_P(TranscriptTest, IsTheGoldenOneWhateverTheInput)
-{
-    SKIP_WITHOUT_POSIX_PROCESSES();
-    const InputCase& c = GetParam();
-    const DemoRun run = runDemo(c.input, c.args, c.mode);
+    const DemoRun run = runDemo("", {}, DemoProcess::Input::Closed);
     EXPECT_EQ(run.transcript, golden());
     EXPECT_TRUE(run.exit.exited) << "the program did not end normally";
     EXPECT_EQ(run.exit.status, 0);
     EXPECT_EQ(run.errors, "");
 }
-
-const std::string kBinary("\0\x01\xff\xfe\r\t\x1b[2J\n", 11);
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, TranscriptTest,
-    ::testing::Values(
-        InputCase{"EmptyInput", "", {}, DemoProcess::Input::Pipe},
-        InputCase{"OneLine", "continue\n", {}, DemoProcess::Input::Pipe},
-        InputCase{"SeveralLines", "one\ntwo\nthree\n", {}, DemoProcess::Input::Pipe},
-        InputCase{"OverlongLine", std::string(5000, 'x') + "\n", {}, DemoProcess::Input::Pipe},
-        InputCase{"NoNewline", "abc", {}, DemoProcess::Input::Pipe},
-        InputCase{"BinaryBytes", kBinary, {}, DemoProcess::Input::Pipe},
-        InputCase{"Arguments", "\n", {"--help", "-v", "/etc/passwd", ""}, DemoProcess::Input::Pipe},
-        InputCase{"ClosedInput", "", {}, DemoProcess::Input::Closed}),
-    CaseName());
 
 struct PauseCase
 {
@@ -119,7 +82,6 @@ class PauseTest : public ::testing::TestWithParam<PauseCase>
 
 TEST_P(PauseTest, WaitsAfterThePromptForOneLine)
 {
-    SKIP_WITHOUT_POSIX_PROCESSES();
     const PauseCase& c = GetParam();
     DemoProcess demo;
 
@@ -170,7 +132,6 @@ class LostTranscriptTest : public ::testing::TestWithParam<LostTranscriptCase>
 
 TEST_P(LostTranscriptTest, ExitsWithStatusOneAndSaysWhy)
 {
-    SKIP_WITHOUT_POSIX_PROCESSES();
     const LostTranscriptCase& c = GetParam();
     DemoProcess demo(
         {}, c.readerLeavesAfterPrompt ? DemoProcess::Input::Pipe : DemoProcess::Input::Closed,
@@ -187,31 +148,11 @@ TEST_P(LostTranscriptTest, ExitsWithStatusOneAndSaysWhy)
     EXPECT_EQ(demo.readErrors(kPatience), kLostTranscript);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outputs, LostTranscriptTest,
-    ::testing::Values(LostTranscriptCase{"FullDevice", DemoProcess::Output::FullDevice, false},
-                      LostTranscriptCase{"ClosedOutput", DemoProcess::Output::Closed, false},
-                      LostTranscriptCase{"ReaderGoneAfterThePrompt", DemoProcess::Output::Pipe,
-                                         true}),
-    CaseName());
-
-// The fenced block that follows the README's transcript marker.
-std::string readmeTranscript()
-{
-    const std::string readme = readFile(HEAPPTR_README);
-    const std::string marker = "<!-- transcript -->\n```text\n";
-    const std::size_t begin = readme.find(marker);
-    if (begin == std::string::npos)
-        return "(no transcript block in the README)";
-    const std::size_t body = begin + marker.size();
-    const std::size_t end = readme.find("```", body);
-    return readme.substr(body, end == std::string::npos ? std::string::npos : end - body);
-}
-
-TEST(Readme, TranscriptBlockIsTheProgramsOutput)
-{
-    SKIP_WITHOUT_POSIX_PROCESSES();
-    EXPECT_EQ(readmeTranscript(), runDemo("\n").transcript);
-}
+INSTANTIATE_TEST_SUITE_P(Outputs, LostTranscriptTest,
+                         ::testing::Values(LostTranscriptCase{"ClosedOutput",
+                                                              DemoProcess::Output::Closed, false},
+                                           LostTranscriptCase{"ReaderGoneAfterThePrompt",
+                                                              DemoProcess::Output::Pipe, true}),
+                         CaseName());
 
 } // namespace
