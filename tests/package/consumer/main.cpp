@@ -1,21 +1,7 @@
-#include "HeapPtr.h"
+// A consumer's program: it fails unless Document's copies are deep.
+#include "Document.h"
 
 #include <iostream>
-#include <string>
-
-// A HeapPtr member gives the class deep copies without a hand-written copy
-// constructor or assignment.
-class Document
-{
-public:
-    explicit Document(const std::string& title) : m_title(new std::string(title)) {}
-
-    const std::string& title() const { return *m_title; }
-    void rename(const std::string& title) { *m_title = title; }
-
-private:
-    HeapPtr<std::string> m_title;
-};
 
 int main()
 {

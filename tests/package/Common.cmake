@@ -1,0 +1,34 @@
+# What the consumer scripts share. Run a step, stopping with its output if
+# it fails; the output is left in `output`.
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "failed (${result}): ${ARGN}\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+# Runs a consumer program (through EMULATOR, a list, on a cross build), which
+# must say that its copies were deep.
+function(run_consumer program)
+  run(${EMULATOR} ${program})
+  # Windows writes its end of line as CRLF.
+  string(REPLACE "\r\n" "\n" output "${output}")
+  if(NOT output STREQUAL "deep copies\n")
+    message(FATAL_ERROR "${program} printed: ${output}")
+  endif()
+endfunction()
+
+# Installs a build tree into a fresh prefix, which must then hold exactly the
+# files listed, relative to it.
+function(install_exactly build_dir prefix)
+  file(REMOVE_RECURSE "${prefix}")
+  run(${CMAKE_COMMAND} --install "${build_dir}" --prefix "${prefix}")
+  file(GLOB_RECURSE installed RELATIVE "${prefix}" "${prefix}/*")
+  list(SORT installed)
+  set(expected ${ARGN})
+  list(SORT expected)
+  if(NOT installed STREQUAL expected)
+    message(FATAL_ERROR "${build_dir} installed: ${installed}\nexpected: ${expected}")
+  endif()
+endfunction()

@@ -1,0 +1,16 @@
+// Every member of the header, so that a consumer's warnings meet all of it,
+// not only what its program happens to call: the one list of them, compiled
+// at every standard. An explicit instantiation of the class compiles each
+// member that is not itself a template.
+#include "HeapPtr.h"
+
+#include <string>
+
+template class HeapPtr<std::string>;
+template void swap(HeapPtr<std::string>&, HeapPtr<std::string>&);
+
+#if HEAPPTR_CPP11
+template HeapPtr<std::string> makeHeapPtr<std::string>();
+template HeapPtr<std::string> makeHeapPtr<std::string, const std::string&>(const std::string&);
+template HeapPtr<std::string> makeHeapPtr<std::string, std::string>(std::string&&);
+#endif
