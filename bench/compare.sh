@@ -258,9 +258,9 @@ if [[ -n $baseline ]]; then
       for (s = sprintf("%.0f", x); length(s) > 3; s = substr(s, 1, length(s) - 3)) out = "," substr(s, length(s) - 2) out
       return s out }
     NR == FNR { old[$1] = $5; next }
-    FNR == 1 { print "| benchmark | baseline | this build | ratio |"; print "|---|---|---|---|" }
+    FNR == 1 { print "| benchmark | baseline | this build | change |"; print "|---|---|---|---|" }
     { printf "| %s | %s | %s | %s |\n", $1, ($1 in old) ? grouped(old[$1]) : "-", grouped($5),
-             ($1 in old && old[$1] > 0) ? sprintf("%.3f", $5 / old[$1]) : "-" }' \
+             ($1 in old) ? sprintf("%+.1f", $5 - old[$1]) : "-" }' \
     "$work/counted-baseline" "$work/counted"
 fi
 
