@@ -104,11 +104,11 @@ count() { # program name iterations out
   if ! HEAPPTR_BENCH_ITERATIONS=$3 valgrind --tool=callgrind --callgrind-out-file=/dev/null \
     --log-file="$log" --toggle-collect=heapptr_bench_measured \
     "$program" --benchmark_filter="^$name(/iterations:[0-9]+)?\$" --benchmark_format=json >"$json" 2>"$out.stderr"; then
-    {
-      cat "$log" "$out.stderr"
-      runs "$json" >/dev/null || true # the error the benchmark reported, if any
-      echo "$name failed under callgrind"
-    } >"$out.error" 2>&1
+    # The error the benchmark reported, if any; valgrind's log and the
+    # program's standard error otherwise.
+    runs "$json" >/dev/null 2>"$out.error" || true
+    grep -q '^benchmark .* failed: ' "$out.error" || cat "$log" "$out.stderr" >>"$out.error"
+    echo "$name failed under callgrind" >>"$out.error"
     return 1
   fi
   if ! run=$(runs "$json" 2>"$out.error"); then
