@@ -275,9 +275,10 @@ extern "C" [[gnu::noinline]] void heapptr_bench_measured(benchmark::State& state
 // The body runs on a thread of its own, and so allocates from a malloc arena
 // of its own, new in a process that runs one benchmark, as compare.sh's
 // counting runs do. In the main arena it would start from the free chunks
-// that the program's start-up left, whose sizes follow the path it was run
-// from, the host's name and CPU list: the kernel's malloc and free calls then
-// took a different number of instructions in clones at different paths.
+// that the program's start-up left, whose sizes follow what the library
+// formats first, the program's own path among them: the kernel's malloc and
+// free calls then took a different number of instructions in clones at
+// different paths.
 void measureOnAFreshArena(benchmark::State& state, void (*body)(benchmark::State&))
 {
     std::thread worker(heapptr_bench_measured, std::ref(state), body);
