@@ -4,7 +4,9 @@
 //
 // HEAPPTR_BENCH_ITERATIONS=N fixes every benchmark's iteration count, so that
 // instruction counts (compare.sh) can be taken per iteration.
-// `--describe` lists each benchmark with the words compare.sh's tables use.
+// `--describe` lists each benchmark with the words compare.sh's tables use,
+// and the twin, if any, that compare.sh holds it to; `--toolchain` names what
+// built the program and what it runs on, for the published figures.
 #include "Containers.h"
 #include "HeapPtr.h"
 
@@ -15,9 +17,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <gnu/libc-version.h>
+#endif
 
 #ifdef NDEBUG
 #error "The benchmark measures HeapPtr with its checks on: build it with assertions enabled."
@@ -216,27 +224,41 @@ struct Entry
     // A fixed iteration count is divided by this, so that a whole kernel runs
     // a few times where a single operation runs thousands of times.
     long iterationsDivisor;
+    // compare.sh fails when this benchmark takes more than `limit` times the
+    // instructions of the twin named here. Only hand-written code that does
+    // the same work is a bar: the unchecked twins show what the check costs,
+    // and std::unique_ptr::reset is another library's code, whose cost moves
+    // with that library's releases.
+    const char* heldTo;
+    double limit;
 };
 
+const double kOperationLimit = 1.05;
+const double kKernelLimit = 1.02;
+
 const Entry kBenchmarks[] = {
-    {"CopyConstruction/HeapPtr", "copy construction", HeapPtrCopyConstruction, 1},
-    {"CopyConstruction/Raw", "`new T(*p)`", RawCopyConstruction, 1},
-    {"CopyAssignment/HeapPtr", "copy assignment", HeapPtrCopyAssignment, 1},
-    {"CopyAssignment/Raw", "`delete q; q = new T(*p)`", RawCopyAssignment, 1},
-    {"RawAssignment/HeapPtr", "raw-pointer assignment", HeapPtrRawAssignment, 1},
-    {"RawAssignment/Raw", "`delete q; q = fresh`", RawRawAssignment, 1},
-    {"RawAssignment/UniquePtrReset", "`std::unique_ptr::reset`", UniquePtrReset, 1},
-    {"Arrow/HeapPtr", "`->`", HeapPtrAccess<ThroughArrow>, 1},
-    {"Arrow/RawChecked", "checked `p->`", RawAccess<ThroughArrow, true>, 1},
-    {"Arrow/RawUnchecked", "unchecked `p->`", RawAccess<ThroughArrow, false>, 1},
-    {"Star/HeapPtr", "`*`", HeapPtrAccess<ThroughStar>, 1},
-    {"Star/RawChecked", "checked `*p`", RawAccess<ThroughStar, true>, 1},
-    {"Star/RawUnchecked", "unchecked `*p`", RawAccess<ThroughStar, false>, 1},
+    {"CopyConstruction/HeapPtr", "copy construction", HeapPtrCopyConstruction, 1,
+     "CopyConstruction/Raw", kOperationLimit},
+    {"CopyConstruction/Raw", "`new T(*p)`", RawCopyConstruction, 1, nullptr, 0},
+    {"CopyAssignment/HeapPtr", "copy assignment", HeapPtrCopyAssignment, 1, "CopyAssignment/Raw",
+     kOperationLimit},
+    {"CopyAssignment/Raw", "`delete q; q = new T(*p)`", RawCopyAssignment, 1, nullptr, 0},
+    {"RawAssignment/HeapPtr", "raw-pointer assignment", HeapPtrRawAssignment, 1,
+     "RawAssignment/Raw", kOperationLimit},
+    {"RawAssignment/Raw", "`delete q; q = fresh`", RawRawAssignment, 1, nullptr, 0},
+    {"RawAssignment/UniquePtrReset", "`std::unique_ptr::reset`", UniquePtrReset, 1, nullptr, 0},
+    {"Arrow/HeapPtr", "`->`", HeapPtrAccess<ThroughArrow>, 1, "Arrow/RawChecked", kOperationLimit},
+    {"Arrow/RawChecked", "checked `p->`", RawAccess<ThroughArrow, true>, 1, nullptr, 0},
+    {"Arrow/RawUnchecked", "unchecked `p->`", RawAccess<ThroughArrow, false>, 1, nullptr, 0},
+    {"Star/HeapPtr", "`*`", HeapPtrAccess<ThroughStar>, 1, "Star/RawChecked", kOperationLimit},
+    {"Star/RawChecked", "checked `*p`", RawAccess<ThroughStar, true>, 1, nullptr, 0},
+    {"Star/RawUnchecked", "unchecked `*p`", RawAccess<ThroughStar, false>, 1, nullptr, 0},
     {"Containers/HeapPtr", "`HeapPtr`, C++11 and later", Containers<heapPtrContainers, false>,
-     10000},
+     10000, "Containers/UniquePtr", kKernelLimit},
     {"Containers/HeapPtrCxx98", "`HeapPtr`, C++98", Containers<containers::heapPtrCxx98, true>,
-     10000},
-    {"Containers/UniquePtr", "`std::unique_ptr`", Containers<uniquePtrContainers, false>, 10000},
+     10000, nullptr, 0},
+    {"Containers/UniquePtr", "`std::unique_ptr`", Containers<uniquePtrContainers, false>, 10000,
+     nullptr, 0},
 };
 
 } // namespace
@@ -250,12 +272,56 @@ extern "C" [[gnu::noinline]] void heapptr_bench_measured(benchmark::State& state
     body(state);
 }
 
+// The body runs on a thread of its own, and so allocates from a malloc arena
+// of its own, new in a process that runs one benchmark, as compare.sh's
+// counting runs do. In the main arena it would start from the free chunks
+// that the program's start-up left, whose sizes follow what the library
+// formats first, the program's own path among them: the kernel's malloc and
+// free calls then took a different number of instructions in clones at
+// different paths.
+void measureOnAFreshArena(benchmark::State& state, void (*body)(benchmark::State&))
+{
+    std::thread worker(heapptr_bench_measured, std::ref(state), body);
+    worker.join();
+}
+
+void printToolchain()
+{
+#if defined(__clang__)
+    std::printf("clang++ %s", __clang_version__);
+#elif defined(__GNUC__)
+    std::printf("g++ %s", __VERSION__);
+#else
+    std::printf("an unknown compiler");
+#endif
+#if defined(_LIBCPP_VERSION)
+    std::printf(", libc++ %d", _LIBCPP_VERSION);
+#elif defined(__GLIBCXX__)
+    std::printf(", libstdc++ %d (%d)", _GLIBCXX_RELEASE, __GLIBCXX__);
+#endif
+#ifdef __GLIBC__
+    std::printf(", glibc %s", gnu_get_libc_version());
+#endif
+    std::printf(", Google Benchmark %s\n", HEAPPTR_BENCH_LIBRARY_VERSION);
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--toolchain") == 0)
+    {
+        printToolchain();
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--describe") == 0)
     {
         for (const Entry& entry : kBenchmarks)
-            std::printf("%s\t%s\n", entry.name, entry.description);
+        {
+            if (entry.heldTo)
+                std::printf("%s\t%s\t%s\t%.2f\n", entry.name, entry.description, entry.heldTo,
+                            entry.limit);
+            else
+                std::printf("%s\t%s\t-\t-\n", entry.name, entry.description);
+        }
         return 0;
     }
     const char* fixed = std::getenv("HEAPPTR_BENCH_ITERATIONS");
@@ -269,7 +335,7 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(entry.name,
                                          [registering, &failed](benchmark::State& state)
                                          {
-                                             heapptr_bench_measured(state, registering->function);
+                                             measureOnAFreshArena(state, registering->function);
                                              if (state.error_occurred())
                                                  failed.insert(registering->name);
                                          });

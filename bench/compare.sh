@@ -1,49 +1,66 @@
 #!/usr/bin/env bash
-# Measures every HeapPtr benchmark beside its twins, side by side in one run,
-# and writes the tables into README.md between its benchmark markers:
+# Measures every HeapPtr benchmark beside its twins, side by side in one run:
 #   - instructions per iteration, counted by callgrind, which repeats exactly.
-#     Each benchmark runs at a fixed iteration count and at twice that; the
-#     difference leaves the loop body alone, without start-up and measurement
-#     overhead. Only the benchmark's own function is counted, not the
-#     library's bookkeeping around it, which varies from run to run.
+#     Each benchmark runs in a process of its own at a fixed iteration count
+#     and at twice that; the difference leaves the loop body alone, without
+#     start-up and measurement overhead. Only the benchmark's own function is
+#     counted, not the library's bookkeeping around it.
 #   - wall time: the median of interleaved repetitions (noisy on a shared
-#     machine).
+#     machine; never held to anything).
 # A ratio is HeapPtr's figure over the twin's: 1.000 means the same cost.
 #
-#   bench/compare.sh [--check] [benchmark-binary]
+#   bench/compare.sh [--check] [--baseline OTHER-BINARY] [BINARY]
 #
-# --check counts instructions only, writes nothing, and fails when README.md's
-# instruction counts or deep copies differ from this build's. Both forms fail
-# when a benchmark fails (one whose kernel must not copy fails on any deep
-# copy) or when HeapPtr's containers kernel costs more than 2% more
-# instructions than std::unique_ptr's.
+# Without --check it writes the tables, and the toolchain that made them, into
+# bench/README.md between its markers. --check counts instructions only and
+# writes nothing. Both fail, naming each fault, when a benchmark fails (a
+# kernel that must not copy fails on any deep copy) or when a benchmark takes
+# more instructions than the limit the benchmark program sets against its
+# hand-written twin (1.05 an operation, 1.02 the containers kernel). Every
+# ratio held is of two figures from this one run, so the verdict does not
+# depend on the machine, the clone's path or the toolchain's patch release.
+#
+# --baseline counts the same benchmarks in another build of the program too
+# (another header, say) and prints both side by side; it holds nothing.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-readme=$root/README.md
+readme=$root/bench/README.md
 begin='<!-- bench/compare.sh writes what follows, up to the end marker -->'
 end='<!-- end of what bench/compare.sh writes -->'
+usage="usage: bench/compare.sh [--check] [--baseline OTHER-BINARY] [BINARY]"
 check=false
-if [[ ${1:-} == --check ]]; then
-  check=true
+baseline=
+while (($#)); do
+  case $1 in
+    --check) check=true ;;
+    --baseline)
+      (($# > 1)) || { echo "$usage" >&2; exit 2; }
+      baseline=$2
+      shift
+      ;;
+    -*) echo "$usage" >&2; exit 2 ;;
+    *) break ;;
+  esac
   shift
-fi
-if (($# > 1)) || [[ ${1:-} == -* ]]; then
-  echo "usage: bench/compare.sh [--check] [benchmark-binary]" >&2
-  exit 2
-fi
+done
+(($# <= 1)) || { echo "$usage" >&2; exit 2; }
 binary=${1:-$root/build/bench/bench/heapptr_benchmark}
 iterations=20000
-target_name=Containers/HeapPtr target_twin=Containers/UniquePtr target_limit=1.02
+# Callgrind runs are independent processes: a few at a time.
+jobs=${HEAPPTR_BENCH_JOBS:-$(nproc)}
+((jobs <= 4)) || jobs=4
 
 die() {
   echo "bench/compare.sh: $*" >&2
   exit 1
 }
 
-[[ -x $binary ]] || die "no benchmark at $binary: build it with cmake --preset bench && cmake --build --preset bench"
+for program in "$binary" ${baseline:+"$baseline"}; do
+  [[ -x $program ]] || die "no benchmark at $program: build it with cmake --preset bench && cmake --build --preset bench"
+done
 command -v valgrind >/dev/null || die "valgrind is needed for the instruction counts"
-if ! grep -qxF "$begin" "$readme" || ! grep -qxF "$end" "$readme"; then
+if ! $check && { ! grep -qxF "$begin" "$readme" || ! grep -qxF "$end" "$readme"; }; then
   die "$readme lacks the lines that mark where the benchmark tables go: $begin and $end"
 fi
 
@@ -51,8 +68,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 started=$SECONDS
 
+# Lines of "name <tab> description <tab> twin held to, or - <tab> limit, or -".
 "$binary" --describe >"$work/described" || die "$binary --describe failed"
 [[ -s $work/described ]] || die "$binary --describe listed no benchmarks"
+if [[ -n $baseline ]]; then
+  "$baseline" --describe >"$work/described-baseline" || die "$baseline --describe failed"
+fi
 
 # Prints "name iterations nanoseconds copies" for each run in the benchmark's
 # JSON output ("-" for a run that counts no copies); fails on a run that
@@ -75,43 +96,97 @@ runs() { # json-file
           exit failed }' "$1"
 }
 
-# Prints "iterations instructions copies" for one benchmark run under callgrind
-# at a fixed iteration count (which the benchmark may divide).
-count() { # name iterations
-  local name=$1 log=$work/callgrind.log json=$work/callgrind.json run collected
-  if ! HEAPPTR_BENCH_ITERATIONS=$2 valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+# Writes "iterations instructions copies" for one benchmark run under
+# callgrind at a fixed iteration count (which the benchmark may divide) to
+# OUT, or what went wrong to OUT.error.
+count() { # program name iterations out
+  local program=$1 name=$2 out=$4 log=$4.log json=$4.json run collected count copies
+  if ! HEAPPTR_BENCH_ITERATIONS=$3 valgrind --tool=callgrind --callgrind-out-file=/dev/null \
     --log-file="$log" --toggle-collect=heapptr_bench_measured \
-    "$binary" --benchmark_filter="^$name(/iterations:[0-9]+)?\$" --benchmark_format=json >"$json"; then
-    cat "$log" >&2
-    runs "$json" >/dev/null || true # the error the benchmark reported, if any
-    die "$name failed under callgrind"
+    "$program" --benchmark_filter="^$name(/iterations:[0-9]+)?\$" --benchmark_format=json >"$json" 2>"$out.stderr"; then
+    # The error the benchmark reported, if any; valgrind's log and the
+    # program's standard error otherwise.
+    runs "$json" >/dev/null 2>"$out.error" || true
+    grep -q '^benchmark .* failed: ' "$out.error" || cat "$log" "$out.stderr" >>"$out.error"
+    echo "$name failed under callgrind" >>"$out.error"
+    return 1
   fi
-  run=$(runs "$json") || die "$name failed under callgrind"
-  [[ $run != *$'\n'* ]] || die "$name: the filter ran more than one benchmark: $run"
+  if ! run=$(runs "$json" 2>"$out.error"); then
+    echo "$name failed under callgrind" >>"$out.error"
+    return 1
+  fi
+  if [[ $run == *$'\n'* ]]; then
+    echo "$name: the filter ran more than one benchmark: $run" >"$out.error"
+    return 1
+  fi
   collected=$(awk '/Collected :/ { print $4 }' "$log")
   if ! [[ $collected =~ ^[0-9]+$ ]] || ((collected == 0)); then
-    cat "$log" >&2
-    die "$name: callgrind reported no instruction count"
+    { cat "$log"; echo "$name: callgrind reported no instruction count"; } >"$out.error"
+    return 1
   fi
   read -r _ count _ copies <<<"$run"
-  echo "$count $collected $copies"
+  echo "$count $collected $copies" >"$out"
 }
 
-# One line per benchmark: name, description, instructions and deep copies per iteration.
-while IFS=$'\t' read -r name description; do
-  once=$(count "$name" "$iterations")
-  twice=$(count "$name" $((2 * iterations)))
-  read -r count1 instructions1 copies <<<"$once"
-  read -r count2 instructions2 _ <<<"$twice"
-  ((count2 > count1)) || die "$name ran $count1 and $count2 iterations: cannot take a difference"
-  # Rounded: a kernel's iterations differ by a few instructions, as the heap's state does.
-  per_iteration=$(awk -v a="$instructions1" -v b="$instructions2" -v n=$((count2 - count1)) \
-    'BEGIN { printf "%.0f", (b - a) / n }')
-  printf '%s\t%s\t%s\t%s\n' "$name" "$description" "$per_iteration" "$copies"
-done <"$work/described" >"$work/counted"
+# Every callgrind run, a few at a time.
+running=0
+for side in this ${baseline:+baseline}; do
+  program=$binary described=$work/described
+  if [[ $side == baseline ]]; then
+    program=$baseline described=$work/described-baseline
+  fi
+  mkdir -p "$work/$side"
+  index=0
+  while IFS=$'\t' read -r name _; do
+    index=$((index + 1))
+    for n in "$iterations" $((2 * iterations)); do
+      count "$program" "$name" "$n" "$work/$side/$index.$n" &
+      running=$((running + 1))
+      if ((running >= jobs)); then
+        wait -n || true
+        running=$((running - 1))
+      fi
+    done
+  done <"$described"
+done
+wait || true
+
+# Prints one line per benchmark: name, description, twin held to, limit,
+# instructions and deep copies per iteration. Fails after reporting every
+# benchmark that failed.
+per_iteration() { # side described
+  local index=0 failed=0 name description twin limit count1 instructions1 copies count2 instructions2
+  while IFS=$'\t' read -r name description twin limit; do
+    index=$((index + 1))
+    local once=$work/$1/$index.$iterations twice=$work/$1/$index.$((2 * iterations))
+    if [[ -s $once.error || -s $twice.error || ! -s $once || ! -s $twice ]]; then
+      cat "$once.error" "$twice.error" 2>/dev/null | awk '!seen[$0]++' >&2
+      failed=1
+      continue
+    fi
+    read -r count1 instructions1 copies <"$once"
+    read -r count2 instructions2 _ <"$twice"
+    if ((count2 <= count1)); then
+      echo "$name ran $count1 and $count2 iterations: cannot take a difference" >&2
+      failed=1
+      continue
+    fi
+    awk -v OFS='\t' -v name="$name" -v description="$description" -v twin="$twin" -v limit="$limit" \
+      -v a="$instructions1" -v b="$instructions2" -v n=$((count2 - count1)) -v copies="$copies" \
+      'BEGIN { print name, description, twin, limit, sprintf("%.1f", (b - a) / n), copies }'
+  done <"$2"
+  return "$failed"
+}
+
+failures=()
+per_iteration this "$work/described" >"$work/counted" || failures+=("a benchmark failed (above)")
+if [[ -n $baseline ]]; then
+  per_iteration baseline "$work/described-baseline" >"$work/counted-baseline" ||
+    failures+=("a benchmark of the baseline failed (above)")
+fi
 
 if $check; then
-  cut -f1 "$work/counted" | sed 's/$/\t-/' >"$work/wall"
+  : >"$work/wall"
 else
   env -u HEAPPTR_BENCH_ITERATIONS "$binary" --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
     --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true --benchmark_format=json \
@@ -124,78 +199,90 @@ else
     "$work/wall-runs" >"$work/wall"
 fi
 
-# The tables, from "name description instructions copies" and "name wall"
-# lines. In each group (the name up to "/"), every HeapPtr variant gets a row
-# beside every twin. Groups that count deep copies get a table of their own.
+# The tables, from the counted lines and "name wall" lines (none: no wall
+# columns). In each group (the name up to "/"), every HeapPtr variant gets a
+# row beside every twin. Groups that count deep copies get a table of their own.
 tables() { # counted wall
   awk -F'\t' '
     function grouped(x,    s, out) {
       if (x == "-") return x
-      for (s = sprintf("%d", x); length(s) > 3; s = substr(s, 1, length(s) - 3)) out = "," substr(s, length(s) - 2) out
+      for (s = sprintf("%.0f", x); length(s) > 3; s = substr(s, 1, length(s) - 3)) out = "," substr(s, length(s) - 2) out
       return s out }
     function ns(x) { return x == "-" ? "-" : x < 10 ? sprintf("%.3f", x) : x < 1000 ? sprintf("%.1f", x) : grouped(x + 0.5) }
     function ratio(a, b) { return (a == "-" || b == "-" || b == 0) ? "-" : sprintf("%.3f", a / b) }
-    NR == FNR { wall[$1] = $2; next }
-    { name[++n] = $1; description[$1] = $2; instructions[$1] = $3; copies[$1] = $4
+    FILENAME == ARGV[1] { wall[$1] = $2; walls = 1; next }
+    { name[++n] = $1; description[$1] = $2; twin[$1] = $3; limit[$1] = $4
+      instructions[$1] = $5; copies[$1] = $6
       group = $1; sub(/\/.*/, "", group); groupOf[$1] = group
-      if ($4 != "-") copying[group] = 1 }
-    function rows(copyTable,    i, j, v, t) {
+      if ($6 != "-") copying[group] = 1 }
+    function header(first, copyTable) {
+      printf "| %s | twin | instructions, HeapPtr / twin | instruction ratio | held to |", first
+      if (copyTable) printf " deep copies, HeapPtr / twin |"
+      if (walls) printf " wall time, HeapPtr / twin (ns) | wall-time ratio |"
+      printf "\n|---|---|---|---|---|"
+      if (copyTable) printf "---|"
+      if (walls) printf "---|---|"
+      printf "\n" }
+    function rows(copyTable,    i, j, v, t, w) {
       for (i = 1; i <= n; ++i) {
         v = name[i]
         if (v !~ /\/HeapPtr/ || (groupOf[v] in copying) != copyTable) continue
         for (j = 1; j <= n; ++j) {
           t = name[j]
           if (groupOf[t] != groupOf[v] || t ~ /\/HeapPtr/) continue
-          printf "| %s | %s | %s / %s | %s |", description[v], description[t],
-                 grouped(instructions[v]), grouped(instructions[t]), ratio(instructions[v], instructions[t])
+          printf "| %s | %s | %s / %s | %s | %s |", description[v], description[t],
+                 grouped(instructions[v]), grouped(instructions[t]), ratio(instructions[v], instructions[t]),
+                 twin[v] == t ? "at most " limit[v] : "shown only"
           if (copyTable) printf " %s / %s |", grouped(copies[v]), grouped(copies[t])
-          printf " %s / %s | %s |\n", ns(wall[v]), ns(wall[t]), ratio(wall[v], wall[t]) } } }
+          if (walls) {
+            w = (v in wall && t in wall) ? ratio(wall[v], wall[t]) : "-"
+            printf " %s / %s | %s |", ns(v in wall ? wall[v] : "-"), ns(t in wall ? wall[t] : "-"), w }
+          printf "\n" } } }
     END {
-      print "| operation | twin | instructions, HeapPtr / twin | instruction ratio | wall time, HeapPtr / twin (ns) | wall-time ratio |"
-      print "|---|---|---|---|---|---|"
+      header("operation", 0)
       rows(0)
       print ""
-      print "| containers kernel | twin | instructions, HeapPtr / twin | instruction ratio | deep copies, HeapPtr / twin | wall time, HeapPtr / twin (ns) | wall-time ratio |"
-      print "|---|---|---|---|---|---|---|"
+      header("containers kernel", 1)
       rows(1) }' "$2" "$1"
 }
 
-# The table lines of a Markdown text without their wall-time columns.
-instruction_columns() {
-  awk -F'|' '
-    BEGIN { header = 1 }
-    !/^\|/ { header = 1; next }
-    header { header = 0; delete drop; for (i = 2; i < NF; ++i) if ($i ~ /wall/) drop[i] = 1 }
-    { line = ""; for (i = 2; i < NF; ++i) if (!(i in drop)) line = line "|" $i; print line "|" }'
-}
-
 tables "$work/counted" "$work/wall" >"$work/tables"
-if $check; then
-  instruction_columns <"$work/tables"
-else
-  cat "$work/tables"
+cat "$work/tables"
+
+if [[ -n $baseline ]]; then
+  echo
+  echo "Instructions per iteration, $baseline (baseline) against $binary (this build):"
+  echo
+  awk -F'\t' '
+    function grouped(x,    s, out) {
+      for (s = sprintf("%.0f", x); length(s) > 3; s = substr(s, 1, length(s) - 3)) out = "," substr(s, length(s) - 2) out
+      return s out }
+    NR == FNR { old[$1] = $5; next }
+    FNR == 1 { print "| benchmark | baseline | this build | change |"; print "|---|---|---|---|" }
+    { printf "| %s | %s | %s | %s |\n", $1, ($1 in old) ? grouped(old[$1]) : "-", grouped($5),
+             ($1 in old) ? sprintf("%+.1f", $5 - old[$1]) : "-" }' \
+    "$work/counted-baseline" "$work/counted"
 fi
 
-target=$(awk -F'\t' -v name="$target_name" -v twin="$target_twin" '
-  $1 == name { a = $3 } $1 == twin { b = $3 }
-  END { if (a != "" && b > 0) printf "%.4f", a / b }' "$work/counted")
-[[ -n $target ]] || die "no $target_name or $target_twin row to hold to the target"
+# Every limit that the benchmark program sets, held to its twin's figure.
+while IFS= read -r fault; do
+  failures+=("$fault")
+done < <(awk -F'\t' '
+  NR == FNR { instructions[$1] = $5; next }
+  $3 == "-" { next }
+  !($3 in instructions) { printf "%s is held to %s, which did not run\n", $1, $3; next }
+  instructions[$3] <= 0 || $5 / instructions[$3] > $4 + 0 {
+    printf "%s takes %.4f times %s'"'"'s instructions (%s against %s), over its limit of %s\n",
+           $1, $5 / instructions[$3], $3, $5, instructions[$3], $4 }' "$work/counted" "$work/counted")
+held=$(awk -F'\t' '$3 != "-"' "$work/counted" | wc -l)
+((held > 0)) || failures+=("the benchmark program holds no benchmark to a twin")
 
-if $check; then
-  awk -v begin="$begin" -v end="$end" '$0 == end { inside = 0 } inside; $0 == begin { inside = 1 }' \
-    "$readme" | instruction_columns >"$work/readme-counts"
-  instruction_columns <"$work/tables" >"$work/fresh-counts"
-  if ! diff -u --label README.md --label "this build" "$work/readme-counts" "$work/fresh-counts" >&2; then
-    die "README.md's instruction counts differ from this build's: run bench/compare.sh and commit README.md"
-  fi
-  echo "README.md's instruction counts and deep copies match this build's."
-else
-  compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$(dirname "$binary")/../CMakeCache.txt" 2>/dev/null || true)
-  compiler=$("${compiler:-c++}" --version 2>/dev/null | head -1 || echo "an unknown compiler")
+if ! $check && ((${#failures[@]} == 0)); then
+  toolchain=$("$binary" --toolchain) || die "$binary --toolchain failed"
   cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   {
-    echo "Measured by \`bench/compare.sh\` in one run of $((SECONDS - started)) s," \
-      "with $compiler, on $(nproc) cores of ${cpu:-an unknown CPU}:"
+    echo "Measured by \`bench/compare.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of" \
+      "${cpu:-an unknown CPU}; built by $toolchain; instructions counted by $(valgrind --version) (callgrind):"
     echo
     cat "$work/tables"
     echo
@@ -208,5 +295,8 @@ else
   echo "Wrote the tables into $readme."
 fi
 
-awk -v r="$target" -v limit="$target_limit" 'BEGIN { exit !(r <= limit) }' ||
-  die "$target_name takes $target times $target_twin's instructions, over the target of $target_limit"
+if ((${#failures[@]})); then
+  printf 'bench/compare.sh: %s\n' "${failures[@]}" >&2
+  exit 1
+fi
+echo "Each of the $held limits holds, and no benchmark failed ($((SECONDS - started)) s)."
