@@ -222,9 +222,9 @@ template <typename T> struct SameType<T, T>
     static const bool value = true;
 };
 
-// A U* that is a T*, or one that const would make a T*; a derived U is not.
-// (A const U for a plain T then fails as the conversion it is.)
-template <typename T, typename U> struct Adopts : SameType<const T, const U>
+// A U* that is a T*, or one that cv-qualifiers would make a T*; a derived U is not.
+// (A more qualified U then fails as the conversion it is.)
+template <typename T, typename U> struct Adopts : SameType<const volatile T, const volatile U>
 {
 };
 

@@ -39,6 +39,17 @@ TEST_F(ConstAdoptionTest, APointerToConstAdoptsAndDisposesAsTheOwnTypeDoes)
     EXPECT_EQ(Tracked::events(), (Events{"destroy 1", "destroy 2"}));
 }
 
+// volatile is a qualifier as const is: a plain T* is adopted all the same.
+TEST_F(ConstAdoptionTest, AVolatilePointerAdoptsAndDisposesAsTheOwnTypeDoes)
+{
+    Tracked* const first = new Tracked;
+    HeapPtr<const volatile Tracked> pointer(first);
+    EXPECT_EQ(pointer.get(), first);
+
+    pointer = new Tracked;
+    EXPECT_EQ(Tracked::takeEvents(), (Events{"make 0", "make 1", "destroy 0"}));
+}
+
 struct Shape
 {
     Shape() = default;
