@@ -4,7 +4,7 @@
 
 #include <cassert>
 
-// The one language-version test (MSVC states its standard in _MSVC_LANG).
+// The language-version tests (MSVC states its standard in _MSVC_LANG).
 #if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
 #define HEAPPTR_CPP11 1
 #define HEAPPTR_CONSTEXPR constexpr
@@ -42,7 +42,7 @@ template <typename T> struct IsArray;
 
 // HeapPtr<T>: the one owner of an object made by `new T`, one pointer wide. It
 // deletes it when destroyed or reassigned, copies it when copied, and lets go
-// only by release() or a move. It refuses arrays, and derived objects (sliced).
+// only by release() or a move. It refuses arrays and derived pointers (sliced).
 template <typename T> class HeapPtr
 {
 public:
@@ -68,7 +68,7 @@ public:
     // objects the caller still uses.
     HEAPPTR_CONSTEXPR explicit HeapPtr(T* ptr) HEAPPTR_NOEXCEPT : m_ptr(ptr) {}
 
-    // Any other pointer type comes here: a more const T is adopted, and a
+    // Any other pointer type comes here: a more qualified T is adopted, and a
     // class derived from T is refused by name.
     template <typename U>
     HEAPPTR_CONSTEXPR explicit HeapPtr(U* ptr) HEAPPTR_NOEXCEPT : m_ptr(adopted(ptr))
@@ -175,7 +175,7 @@ private:
     }
 
     // The checked delete: deleting an incomplete T would skip its destructor
-    // without a word, so that fails to compile, and the compiler quotes this.
+    // with at most a warning, so that fails to compile, and the compiler quotes this.
     static void checkedDelete(T* ptr)
     {
 #if HEAPPTR_CPP11
@@ -222,10 +222,13 @@ template <typename T> struct SameType<T, T>
     static const bool value = true;
 };
 
-// A U* that is a T*, or one that cv-qualifiers would make a T*; a derived U is not.
-// (A more qualified U then fails as the conversion it is.)
-template <typename T, typename U> struct Adopts : SameType<const volatile T, const volatile U>
+// A U* that qualifiers would make a T* is adopted; a U derived from T is not.
+// Any other U (a more qualified one, an unrelated class) fails as the
+// conversion it is.
+template <typename T, typename U> struct Adopts
 {
+    static const bool value =
+        SameType<const volatile T, const volatile U>::value || !__is_base_of(T, U);
 };
 
 // Left incomplete for a derived pointer, so that the error names the reason.

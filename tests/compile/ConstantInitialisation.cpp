@@ -4,8 +4,4 @@
 
 constinit HeapPtr<int> empty;
 constinit HeapPtr<int> adopted(nullptr);
-
-int* heldPointers()
-{
-    return empty.get() != nullptr ? empty.get() : adopted.get();
-}
+constinit HeapPtr<const int> adoptedAsConst(static_cast<int*>(nullptr));

@@ -58,7 +58,8 @@ struct Shape
     virtual ~Shape() = default;
 };
 
-TEST(PolymorphicCopy, OfTheExactTypeIsMadeAsForAnyT)
+// The slicing check must let a copy of the exact type through.
+TEST(PolymorphicCopy, OfTheExactTypeDoesNotAbort)
 {
     HeapPtr<Shape> original(new Shape);
     HeapPtr<Shape> copy(original);
