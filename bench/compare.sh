@@ -25,6 +25,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/markers.sh
+. "$root/bench/markers.sh"
 readme=$root/bench/README.md
 begin='<!-- bench/compare.sh writes what follows, up to the end marker -->'
 end='<!-- end of what bench/compare.sh writes -->'
@@ -280,18 +282,9 @@ held=$(awk -F'\t' '$3 != "-"' "$work/counted" | wc -l)
 if ! $check && ((${#failures[@]} == 0)); then
   toolchain=$("$binary" --toolchain) || die "$binary --toolchain failed"
   cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
-  {
-    echo "Measured by \`bench/compare.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of" \
-      "${cpu:-an unknown CPU}; built by $toolchain; instructions counted by $(valgrind --version) (callgrind):"
-    echo
-    cat "$work/tables"
-    echo
-  } >"$work/block"
-  awk -v begin="$begin" -v end="$end" -v block="$work/block" '
-    $0 == end { inside = 0 }
-    $0 == begin { print; while ((getline line < block) > 0) print line; inside = 1; next }
-    !inside' "$readme" >"$work/README.md"
-  cat "$work/README.md" >"$readme"
+  write_between_markers "$readme" "$begin" "$end" \
+    "Measured by \`bench/compare.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of ${cpu:-an unknown CPU}; built by $toolchain; instructions counted by $(valgrind --version) (callgrind):" \
+    "$work/tables"
   echo "Wrote the tables into $readme."
 fi
 

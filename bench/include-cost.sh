@@ -16,6 +16,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/markers.sh
+. "$root/bench/markers.sh"
 readme=$root/bench/README.md
 sources=$root/tests/include
 begin='<!-- bench/include-cost.sh writes what follows, up to the end marker -->'
@@ -133,17 +135,8 @@ tools+=" $(clang++ --version | head -1) with libc++ $(version_of _LIBCPP_VERSION
 
 cat "$work/table"
 if $write; then
-  {
-    echo "Measured by \`bench/include-cost.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of" \
-      "$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1); $tools:"
-    echo
-    cat "$work/table"
-    echo
-  } >"$work/block"
-  awk -v begin="$begin" -v end="$end" -v block="$work/block" '
-    $0 == end { inside = 0 }
-    $0 == begin { print; while ((getline line < block) > 0) print line; inside = 1; next }
-    !inside' "$readme" >"$work/README.md"
-  cat "$work/README.md" >"$readme"
+  write_between_markers "$readme" "$begin" "$end" \
+    "Measured by \`bench/include-cost.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1); $tools:" \
+    "$work/table"
   echo "Wrote the table into $readme."
 fi
