@@ -7,6 +7,9 @@ set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
+# What the test suite checks the pointer width against (32-bit).
+set(HEAPPTR_EXPECTED_POINTER_BYTES 4 CACHE STRING "The target's pointer width in bytes, checked by the suite")
+
 set(CMAKE_FIND_ROOT_PATH /usr/i686-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

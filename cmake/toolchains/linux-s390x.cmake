@@ -8,6 +8,9 @@ set(CMAKE_CXX_COMPILER s390x-linux-gnu-g++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-s390x)
 
+# What the test suite checks the pointer width against (64-bit).
+set(HEAPPTR_EXPECTED_POINTER_BYTES 8 CACHE STRING "The target's pointer width in bytes, checked by the suite")
+
 set(CMAKE_FIND_ROOT_PATH /usr/s390x-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -14,6 +14,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=fixme-all
                                   WINEDLLOVERRIDES=mscoree,mshtml= /usr/lib/wine/wine64)
 
+# What the test suite checks the pointer width against (64-bit).
+set(HEAPPTR_EXPECTED_POINTER_BYTES 8 CACHE STRING "The target's pointer width in bytes, checked by the suite")
+
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -1,7 +1,8 @@
 # Starts (ACTION=start) or stops (ACTION=stop) one wineserver for the whole
-# test run, and makes the wine prefix before any test needs it. Included,
-# with EMULATOR set to the cross build's wine command (env VAR=... wine64),
-# by the build's WineSession.cmake, which CTest runs with cmake -P.
+# test run, and makes the wine prefix before any test needs it: the setup and
+# the cleanup of the wine fixture (see CMakeLists.txt here). Run with cmake -P
+# and ACTION, EMULATOR (the cross build's wine command: env VAR=... wine64)
+# and LOG_DIR.
 #
 # A wineserver started by a test inherits that test's output pipe and holds
 # it open for three seconds after its last client, which CTest and
@@ -10,7 +11,7 @@ list(GET EMULATOR -1 wine)
 get_filename_component(bin "${wine}" DIRECTORY)
 set(environment ${EMULATOR})
 list(REMOVE_AT environment -1)
-set(log "${CMAKE_CURRENT_BINARY_DIR}/wineserver.log")
+set(log "${LOG_DIR}/wineserver.log")
 
 if(ACTION STREQUAL "start")
   # The server needs the prefix directory; wineboot fills it in.
