@@ -89,8 +89,9 @@ quick_start_check() {
 }
 (quick_start_check) || fail "the quick start from a fresh clone"
 
-step "the quick start's test command: ${quick_start[1]:-missing}"
-timed "${quick_start[1]:-the README's test command}" bash -c "${quick_start[1]:-false}"
+test_command=${quick_start[1]:-false}
+step "the quick start's test command: $test_command"
+timed "$test_command" bash -c "$test_command"
 
 step "g++ with warnings as errors and valgrind; clang++ with clang-tidy; libc++; the sanitizers; Windows, 32-bit x86, s390x"
 for preset in valgrind clang clang-libcxx sanitize windows-mingw linux-i686 linux-s390x; do
