@@ -100,7 +100,11 @@ public:
         return *this;
     }
 
-    template <typename U> HeapPtr& operator=(U* ptr) { return *this = adopted(ptr); }
+    template <typename U> HeapPtr& operator=(U* ptr)
+    {
+        *this = adopted(ptr);
+        return *this;
+    }
 
     // The held pointer or null; ownership does not change.
     T* get() const HEAPPTR_NOEXCEPT { return m_ptr; }

@@ -2,6 +2,7 @@
 # Runs everything CI runs, in the same order; CONTRIBUTING.md says what that
 # is. Needs the packages .ci/run installs. Builds go under build/.
 # HEAPPTR_CHECK_JOBS caps the parallel builds (default: nproc).
+# --test-command-run: the README's test command has been run already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -91,7 +92,12 @@ quick_start_check() {
 
 test_command=${quick_start[1]:-false}
 step "the quick start's test command: $test_command"
-timed "$test_command" bash -c "$test_command"
+# .ci/run runs it itself, before this script, as it stands in the README.
+if [[ ${1:-} == --test-command-run ]]; then
+  echo "run by .ci/run"
+else
+  timed "$test_command" bash -c "$test_command"
+fi
 
 step "g++ with warnings as errors and valgrind; clang++ with clang-tidy; libc++; the sanitizers; Windows, 32-bit x86, s390x"
 for preset in valgrind clang clang-libcxx sanitize windows-mingw linux-i686 linux-s390x; do
@@ -111,8 +117,11 @@ step "shellcheck"
 shellcheck .ci/run scripts/*.sh bench/*.sh || fail "shellcheck"
 
 step "cppcheck"
+# cppcheck does not know _Pragma, which the header uses where the checks
+# stand; --force keeps every other configuration checked beside that define.
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr --quiet \
-  --std=c++03 --language=c++ -I pointer -I samples samples/*.cpp demo/*.cpp || fail "cppcheck"
+  --std=c++03 --language=c++ --force -D'_Pragma(x)=' -I pointer -I samples samples/*.cpp demo/*.cpp ||
+  fail "cppcheck"
 
 echo
 if ((${#failures[@]})); then

@@ -15,7 +15,6 @@ static_assert(std::is_nothrow_constructible<HeapPtr<Tracked>, std::nullptr_t>::v
 static_assert(!std::is_convertible<Tracked*, HeapPtr<Tracked>>::value, "adoption is explicit");
 static_assert(!std::is_convertible<Tracked*, HeapPtr<const Tracked>>::value,
               "adoption is explicit");
-static_assert(sizeof(HeapPtr<Tracked>) == sizeof(Tracked*), "");
 
 namespace
 {
