@@ -94,7 +94,12 @@ test_command=${quick_start[1]:-false}
 step "the quick start's test command: $test_command"
 # .ci/run runs it itself, before this script, as it stands in the README.
 if [[ ${1:-} == --test-command-run ]]; then
-  echo "run by .ci/run"
+  # What .ci/run ran must be what the README tells a newcomer to run.
+  if grep -qxF "$test_command" .ci/run; then
+    echo "run by .ci/run"
+  else
+    fail "the README's test command ($test_command) is not the one .ci/run runs"
+  fi
 else
   timed "$test_command" bash -c "$test_command"
 fi

@@ -13,6 +13,11 @@ build(${CONTROL})
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the control ${CONTROL} does not build, so the test proves nothing:\n${output}")
 endif()
+# A pattern that the control's own output matches would take any failure.
+if(output MATCHES "${PATTERN}")
+  message(FATAL_ERROR "/${PATTERN}/ matches what building the control ${CONTROL} printed, so it tells "
+                      "no error apart:\n${output}")
+endif()
 build(${TARGET})
 if(result EQUAL 0)
   message(FATAL_ERROR "${TARGET} compiled, and it must not:\n${output}")
