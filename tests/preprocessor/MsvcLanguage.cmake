@@ -5,12 +5,15 @@
 #
 # Inputs: CXX, CXX_FLAGS (the build's), HEADER, WORK_DIR.
 
-# macro, _MSVC_LANG ("-" for not set), value expected
+# macro, _MSVC_LANG ("-" for not set), value expected. The header undefines
+# its attribute macro, so "release" reads the attribute release() is given.
 set(rows
     "HEAPPTR_CPP11 - 0"
     "HEAPPTR_CPP11 199711L 0"
     "HEAPPTR_CPP11 201402L 1"
-    "HEAPPTR_CPP11 201703L 1")
+    "HEAPPTR_CPP11 201703L 1"
+    "release 201402L __attribute__((warn_unused_result))"
+    "release 201703L [[nodiscard]]")
 
 separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -24,8 +27,12 @@ foreach(row IN LISTS rows)
   if(NOT msvcLang STREQUAL "-")
     set(define -D_MSVC_LANG=${msvcLang})
   endif()
+  set(dumpMacros -dM)
+  if(macro STREQUAL "release")
+    set(dumpMacros "")
+  endif()
   execute_process(
-    COMMAND ${CXX} ${flags} -std=c++98 ${define} -x c++ -E -dM ${HEADER}
+    COMMAND ${CXX} ${flags} -std=c++98 ${define} -x c++ -E ${dumpMacros} ${HEADER}
     WORKING_DIRECTORY ${WORK_DIR}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE macros
@@ -33,7 +40,13 @@ foreach(row IN LISTS rows)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "preprocessing with _MSVC_LANG ${msvcLang} failed (${status}):\n${errors}")
   endif()
-  if(macros MATCHES "#define ${macro} ([^\n]*)")
+  if(macro STREQUAL "release")
+    if(macros MATCHES "\n *([^\n]*) T\\* release\\(\\)")
+      set(actual "${CMAKE_MATCH_1}")
+    else()
+      set(actual "(no release)")
+    endif()
+  elseif(macros MATCHES "#define ${macro} ([^\n]*)")
     set(actual "${CMAKE_MATCH_1}")
   else()
     set(actual "(not defined)")
