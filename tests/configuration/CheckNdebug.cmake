@@ -3,21 +3,15 @@
 # says so, the demo builds (it refuses to compile without assertions), and
 # an empty dereference still stops at the assertion with its text.
 # Run with cmake -P and: SOURCE_DIR, WORK_DIR, GENERATOR, CXX.
-function(run description)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${description} failed (${result}):\n${output}")
-  endif()
-  set(output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
-run("Configuring with -DNDEBUG" ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
+run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}" -G "${GENERATOR}"
     -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DNDEBUG)
 if(NOT output MATCHES "NDEBUG is requested in CMAKE_CXX_FLAGS")
   message(FATAL_ERROR "The configure did not report the NDEBUG request:\n${output}")
 endif()
-run("Building the demo and the probe" ${CMAKE_COMMAND} --build "${WORK_DIR}" --target heapptr_demo
+run(${CMAKE_COMMAND} --build "${WORK_DIR}" --target heapptr_demo
     heapptr_assertion_probe)
 
 execute_process(COMMAND "${WORK_DIR}/tests/configuration/heapptr_assertion_probe" RESULT_VARIABLE result

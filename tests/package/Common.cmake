@@ -1,12 +1,5 @@
-# What the consumer scripts share. Run a step, stopping with its output if
-# it fails; the output is left in `output`.
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "failed (${result}): ${ARGN}\n${output}")
-  endif()
-  set(output "${output}" PARENT_SCOPE)
-endfunction()
+# What the consumer scripts share.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
 # Runs a consumer program (through EMULATOR, a list, on a cross build), which
 # must say that its copies were deep.
