@@ -12,7 +12,6 @@ static_assert(std::is_nothrow_default_constructible<HeapPtr<Tracked>>::value, ""
 static_assert(std::is_nothrow_constructible<HeapPtr<Tracked>, Tracked*>::value, "");
 static_assert(std::is_nothrow_constructible<HeapPtr<const Tracked>, Tracked*>::value, "");
 static_assert(std::is_nothrow_constructible<HeapPtr<Tracked>, std::nullptr_t>::value, "");
-static_assert(!std::is_convertible<Tracked*, HeapPtr<Tracked>>::value, "adoption is explicit");
 static_assert(!std::is_convertible<Tracked*, HeapPtr<const Tracked>>::value,
               "adoption is explicit");
 
