@@ -4,19 +4,19 @@
 
 #include <cassert>
 
-// The language-version tests (MSVC states its standard in _MSVC_LANG).
+// Language versions (MSVC's is _MSVC_LANG); HEAPPTR_CPP11 stays, for users.
 #if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
 #define HEAPPTR_CPP11 1
 #define HEAPPTR_CONSTEXPR constexpr
 #define HEAPPTR_NOEXCEPT noexcept
-#define HEAPPTR_NULL nullptr
 #else
 #define HEAPPTR_CPP11 0
 #define HEAPPTR_CONSTEXPR
 #define HEAPPTR_NOEXCEPT
-#define HEAPPTR_NULL Pointer()
 #endif
-#if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L)
+// From C++11 g++ takes [[nodiscard]], which a cast to void silences.
+#if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L) ||                    \
+    (__cplusplus >= 201103L && defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 7)
 #define HEAPPTR_NODISCARD [[nodiscard]]
 #elif defined(__GNUC__)
 #define HEAPPTR_NODISCARD __attribute__((warn_unused_result))
@@ -34,8 +34,8 @@
 #endif
 namespace heapptr_detail
 {
-template <typename T, typename U> struct Adopts;
-template <bool adoptable> struct HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it;
+template <typename T, typename U, typename R = int> struct IfDerived;
+template <typename U> void refuseDerived();
 template <typename T> void refuseSlicing(const T& source);
 template <typename T> struct IsArray;
 } // namespace heapptr_detail
@@ -68,11 +68,12 @@ public:
     // objects the caller still uses.
     HEAPPTR_CONSTEXPR explicit HeapPtr(T* ptr) HEAPPTR_NOEXCEPT : m_ptr(ptr) {}
 
-    // Any other pointer type comes here: a more qualified T is adopted, and a
-    // class derived from T is refused by name.
+    // A pointer to a class derived from T comes here alone, to be refused by
+    // name; any other converts to T* above or is no argument for a HeapPtr.
     template <typename U>
-    HEAPPTR_CONSTEXPR explicit HeapPtr(U* ptr) HEAPPTR_NOEXCEPT : m_ptr(adopted(ptr))
+    explicit HeapPtr(U*, typename heapptr_detail::IfDerived<T, U>::type = 0) : m_ptr()
     {
+        heapptr_detail::refuseDerived<U>();
     }
 
     HeapPtr(const HeapPtr& other) : m_ptr(copyOf(other.m_ptr)) {}
@@ -100,9 +101,11 @@ public:
         return *this;
     }
 
-    template <typename U> HeapPtr& operator=(U* ptr)
+    // HeapPtr&, spelt so that the operator exists for derived pointers alone.
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator)
+    template <typename U> typename heapptr_detail::IfDerived<T, U, HeapPtr&>::type operator=(U*)
     {
-        *this = adopted(ptr);
+        heapptr_detail::refuseDerived<U>();
         return *this;
     }
 
@@ -114,7 +117,7 @@ public:
     HEAPPTR_NODISCARD T* release() HEAPPTR_NOEXCEPT
     {
         T* const ptr = m_ptr;
-        m_ptr = HEAPPTR_NULL;
+        m_ptr = Pointer();
         return ptr;
     }
 
@@ -160,20 +163,12 @@ public:
 #endif
 
 private:
-#if !HEAPPTR_CPP11
     typedef T* Pointer;
-#endif
-
-    template <typename U> static HEAPPTR_CONSTEXPR T* adopted(U* ptr) HEAPPTR_NOEXCEPT
-    {
-        return heapptr_detail::HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it<
-            heapptr_detail::Adopts<T, U>::value>::template adopt<T>(ptr);
-    }
 
     static T* copyOf(const T* source)
     {
         if (!source)
-            return HEAPPTR_NULL;
+            return Pointer();
         heapptr_detail::refuseSlicing(*source);
         return new T(*source);
     }
@@ -193,7 +188,7 @@ private:
     void dispose()
     {
         checkedDelete(m_ptr);
-        m_ptr = HEAPPTR_NULL;
+        m_ptr = Pointer();
     }
 
     T* m_ptr;
@@ -217,29 +212,27 @@ template <typename T, typename... Args> HeapPtr<T> makeHeapPtr(Args&&... args)
 
 namespace heapptr_detail
 {
-template <typename T, typename U> struct SameType
+template <bool derived, typename R> struct IfDerivedType
 {
-    static const bool value = false;
 };
-template <typename T> struct SameType<T, T>
+template <typename R> struct IfDerivedType<true, R>
 {
-    static const bool value = true;
-};
-
-// A U* that qualifiers would make a T* is adopted; a U derived from T is not.
-// Any other U (a more qualified one, an unrelated class) fails as the
-// conversion it is.
-template <typename T, typename U> struct Adopts
-{
-    static const bool value =
-        SameType<const volatile T, const volatile U>::value || !__is_base_of(T, U);
+    typedef R type;
 };
 
-// Left incomplete for a derived pointer, so that the error names the reason.
-template <> struct HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it<true>
+// A class is its own base, and only its own is also its derived class: U is
+// derived from T, cv aside, when each is the base of the other one way only.
+template <typename T, typename U, typename R>
+struct IfDerived : IfDerivedType<__is_base_of(T, U) && !__is_base_of(U, T), R>
 {
-    template <typename T> static HEAPPTR_CONSTEXPR T* adopt(T* ptr) HEAPPTR_NOEXCEPT { return ptr; }
 };
+
+// Left incomplete, so that the error names the reason.
+template <typename U> struct HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it;
+template <typename U> void refuseDerived()
+{
+    (void)sizeof(HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it<U>);
+}
 
 // Array bounds deduce as any integer type, so no <cstddef> is needed.
 template <typename T> struct IsArray
@@ -255,10 +248,9 @@ template <typename T, unsigned long N> struct IsArray<T[N]>
     static const bool value = true;
 };
 
-// Copies refuse to slice where RTTI and assertions are on and the compiler
-// tells polymorphic types; only then is <typeinfo> paid for.
-#if !defined(NDEBUG) && (defined(__GXX_RTTI) || defined(_CPPRTTI)) &&                              \
-    (defined(__GNUC__) || defined(_MSC_VER))
+// Copies refuse to slice where RTTI and assertions are on; only then is
+// <typeinfo> paid for.
+#if !defined(NDEBUG) && (defined(__GXX_RTTI) || defined(_CPPRTTI))
 } // namespace heapptr_detail
 #include <typeinfo>
 namespace heapptr_detail
@@ -289,7 +281,6 @@ template <typename T> inline void refuseSlicing(const T&) {}
 
 #undef HEAPPTR_CONSTEXPR
 #undef HEAPPTR_NOEXCEPT
-#undef HEAPPTR_NULL
 #undef HEAPPTR_NODISCARD
 #undef HEAPPTR_ZERO_BEGIN
 #undef HEAPPTR_ZERO_END

@@ -8,11 +8,7 @@
 
 template class HeapPtr<std::string>;
 template void swap(HeapPtr<std::string>&, HeapPtr<std::string>&);
-
-// Adopting a T* into a HeapPtr<const T> goes through the member templates.
 template class HeapPtr<const std::string>;
-template HeapPtr<const std::string>::HeapPtr(std::string*);
-template HeapPtr<const std::string>& HeapPtr<const std::string>::operator=(std::string*);
 
 // A polymorphic T brings in the check that a copy does not slice.
 struct EveryMemberShape

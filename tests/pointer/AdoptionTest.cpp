@@ -1,4 +1,4 @@
-// What a HeapPtr adopts: its own T, more const-qualified as well, and null in
+// What a HeapPtr adopts: its own T, more qualified as well, and null in
 // every spelling; a derived pointer is refused at compile time (tests/compile)
 // and a derived object that came in as a T* stops its copy (DeathTest.cpp).
 #include "HeapPtr.h"
@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <type_traits>
-#include <typeinfo>
 
 static_assert(std::is_nothrow_default_constructible<HeapPtr<Tracked>>::value, "");
 static_assert(std::is_nothrow_constructible<HeapPtr<Tracked>, Tracked*>::value, "");
@@ -14,58 +13,41 @@ static_assert(std::is_nothrow_constructible<HeapPtr<const Tracked>, Tracked*>::v
 static_assert(std::is_nothrow_constructible<HeapPtr<Tracked>, std::nullptr_t>::value, "");
 static_assert(!std::is_convertible<Tracked*, HeapPtr<const Tracked>>::value,
               "adoption is explicit");
+// What is refused is refused in the signature, so generic code that asks
+// is told no: a less qualified T and an unrelated pointer.
+static_assert(!std::is_constructible<HeapPtr<Tracked>, const Tracked*>::value, "");
+static_assert(!std::is_assignable<HeapPtr<Tracked>&, const Tracked*>::value, "");
+static_assert(!std::is_constructible<HeapPtr<int>, double*>::value, "");
+static_assert(!std::is_assignable<HeapPtr<int>&, double*>::value, "");
 
 namespace
 {
 
+// A plain T* goes into a HeapPtr of a more qualified T, and is disposed of as
+// the own type's would be.
+template <typename Held> using QualifiedAdoptionTest = TrackedTest;
+using Qualified = ::testing::Types<const Tracked, volatile Tracked, const volatile Tracked>;
+TYPED_TEST_SUITE(QualifiedAdoptionTest, Qualified, );
+
+TYPED_TEST(QualifiedAdoptionTest, AdoptsAndDisposesAsTheOwnTypeDoes)
+{
+    Tracked* const first = new Tracked;
+    HeapPtr<TypeParam> pointer(first);
+    EXPECT_EQ(pointer.get(), first);
+
+    pointer = new Tracked;
+    pointer = NULL;
+    EXPECT_EQ(Tracked::takeEvents(), (Events{"make 0", "make 1", "destroy 0", "destroy 1"}));
+}
+
 using ConstAdoptionTest = TrackedTest;
 
-TEST_F(ConstAdoptionTest, APointerToConstAdoptsAndDisposesAsTheOwnTypeDoes)
+TEST_F(ConstAdoptionTest, ACopyIsANewObject)
 {
-    Tracked* const first = new Tracked;
-    HeapPtr<const Tracked> pointer(first);
-    EXPECT_EQ(pointer.get(), first);
-
-    pointer = new Tracked;
-    EXPECT_EQ(Tracked::events(), (Events{"make 0", "make 1", "destroy 0"}));
-
+    HeapPtr<const Tracked> pointer(new Tracked);
     HeapPtr<const Tracked> copy(pointer);
-    EXPECT_EQ(Tracked::takeEvents(), (Events{"make 0", "make 1", "destroy 0", "copy 2 of 1"}));
-
-    pointer = NULL;
     copy = nullptr;
-    EXPECT_EQ(Tracked::events(), (Events{"destroy 1", "destroy 2"}));
-}
-
-// volatile is a qualifier as const is: a plain T* is adopted all the same.
-TEST_F(ConstAdoptionTest, AVolatilePointerAdoptsAndDisposesAsTheOwnTypeDoes)
-{
-    Tracked* const first = new Tracked;
-    HeapPtr<const volatile Tracked> pointer(first);
-    EXPECT_EQ(pointer.get(), first);
-
-    pointer = new Tracked;
-    EXPECT_EQ(Tracked::takeEvents(), (Events{"make 0", "make 1", "destroy 0"}));
-}
-
-struct Shape
-{
-    Shape() = default;
-    Shape(const Shape&) = default;
-    Shape& operator=(const Shape&) = delete;
-    virtual ~Shape() = default;
-};
-
-// The slicing check must let a copy of the exact type through.
-TEST(PolymorphicCopy, OfTheExactTypeDoesNotAbort)
-{
-    HeapPtr<Shape> original(new Shape);
-    HeapPtr<Shape> copy(original);
-    copy = original;
-
-    ASSERT_NE(copy.get(), original.get());
-    const Shape& made = *copy;
-    EXPECT_EQ(typeid(made), typeid(Shape));
+    EXPECT_EQ(Tracked::events(), (Events{"make 0", "copy 1 of 0", "destroy 1"}));
 }
 
 } // namespace

@@ -65,6 +65,15 @@ Shape* makeShape()
 
 const char* const wouldSlice = "HeapPtr: a copy would slice this derived object";
 
+// The check lets a copy of the exact type through.
+TEST(PolymorphicCopy, OfTheExactTypeDoesNotAbort)
+{
+    HeapPtr<Shape> original(new Shape);
+    HeapPtr<Shape> copy(original);
+    copy = original;
+    EXPECT_NE(copy.get(), original.get());
+}
+
 TEST(HeapPtrDeathTest, CopyConstructionOfADerivedObjectAborts)
 {
     HeapPtr<Shape> circle(makeShape());
