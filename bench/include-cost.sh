@@ -119,7 +119,7 @@ awk -F'\t' '
   BEGIN {
     print "| library | standard | lines, NDEBUG: `<cassert>` / HeapPtr / `<memory>` | lines, assertions on: `<cassert>` / HeapPtr / `<memory>` | HeapPtr costs, NDEBUG / assertions on (limit) | compile ms: `<cassert>` / HeapPtr / `std::unique_ptr` |"
     print "|---|---|---|---|---|---|" }
-  { cost = $2 == "-" ? "-" : sprintf("%s (150) / %s (%s)", grouped($4 - $3), grouped($7 - $6), grouped(int(($8 - $6) / 5)))
+  { cost = $3 == "-" ? "-" : sprintf("%s (150) / %s (%s)", grouped($4 - $3), grouped($7 - $6), grouped(int(($8 - $6) / 5)))
     printf "| %s | %s | %s / %s / %s | %s / %s / %s | %s | %s / %s / %s |\n", $1, $2,
            grouped($3), grouped($4), grouped($5), grouped($6), grouped($7), grouped($8), cost, $9, $10, $11 }' \
   "$work/rows" >"$work/table"

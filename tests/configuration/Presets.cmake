@@ -4,16 +4,9 @@
 # file in cmake/toolchains/ is used by the preset of its name.
 # Run with cmake -P and: SOURCE_DIR.
 cmake_minimum_required(VERSION 3.21)
-function(run)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE result OUTPUT_VARIABLE output
-                  ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "failed (${result}): ${ARGN}\n${output}")
-  endif()
-  set(output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
-run(${CMAKE_COMMAND} --list-presets=configure)
+run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" --list-presets=configure)
 string(REGEX MATCHALL "\n  \"[^\"]+\"" presets "${output}")
 list(TRANSFORM presets REPLACE "^\n  \"(.*)\"$" "\\1")
 if(NOT "default" IN_LIST presets OR NOT "demo" IN_LIST presets)
@@ -23,7 +16,7 @@ endif()
 set(failures "")
 foreach(preset IN LISTS presets)
   # -N: the preset's variables, printed without configuring anything.
-  run(${CMAKE_COMMAND} --preset ${preset} -N)
+  run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" --preset ${preset} -N)
   string(FIND "${output}" "HEAPPTR_WARNINGS_AS_ERRORS=\"ON\"" strict)
   if(preset MATCHES "^(default|demo)$")
     if(NOT strict EQUAL -1)

@@ -1,7 +1,7 @@
 # A consumer that knows nothing of CMake: the compiler called directly, the
 # header found through `pkg-config --cflags heapptr`, in the installed PREFIX
 # alone. Run with cmake -P and PKG_CONFIG, PREFIX, PKGCONFIG_DIR and
-# INCLUDEDIR (relative to PREFIX), VERSION, CXX, CXX_COMPILER_ID, CXX_FLAGS,
+# INCLUDEDIR (relative to PREFIX), VERSION, CXX, CMAKE_CXX_COMPILER_ID, CXX_FLAGS,
 # LINKER_FLAGS, SOURCE, WORK_DIR, SUFFIX and EMULATOR (a list).
 include(${CMAKE_CURRENT_LIST_DIR}/Common.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/StrictWarnings.cmake)
