@@ -160,6 +160,20 @@ TYPED_TEST(SampleTest, IdsPrintInDecimalPastNine)
     EXPECT_EQ(this->m_capture.take(), expected);
 }
 
+// Each operation of a sample once, with `after(event)` called after each.
+template <typename Sample, typename After> void runEachOperation(After after)
+{
+    Sample* original = new Sample;
+    after("ctor");
+    Sample* copy = new Sample(*original);
+    after("copy ctor");
+    original->service();
+    after("service()");
+    delete copy;
+    after("dtor");
+    delete original;
+}
+
 // Everything a trace line could leave behind in the stream's formatting.
 std::string formatOf(const std::ostream& out)
 {
@@ -213,15 +227,7 @@ TYPED_TEST(SampleTest, LeavesTheStreamsFormattingAsItFoundIt)
                 changes.push_back(std::string(event) + " from " + start.name + ": " + now);
             reset();
         };
-        TypeParam* original = new TypeParam;
-        after("ctor");
-        TypeParam* copy = new TypeParam(*original);
-        after("copy ctor");
-        original->service();
-        after("service()");
-        delete copy;
-        after("dtor");
-        delete original;
+        runEachOperation<TypeParam>(after);
     }
     std::cout.copyfmt(saved);
     EXPECT_EQ(changes, std::vector<std::string>());
@@ -266,15 +272,7 @@ TYPED_TEST(SampleTest, EveryTraceLineIsFlushedAsItIsWritten)
         if (buffer.flushed != buffer.str())
             unflushed.push_back(event);
     };
-    TypeParam* original = new TypeParam;
-    flushedAfter("ctor");
-    TypeParam* copy = new TypeParam(*original);
-    flushedAfter("copy ctor");
-    original->service();
-    flushedAfter("service()");
-    delete copy;
-    flushedAfter("dtor");
-    delete original;
+    runEachOperation<TypeParam>(flushedAfter);
     std::cout.rdbuf(capture);
     EXPECT_EQ(unflushed, std::vector<std::string>()) << "lines left in the stream's buffer";
 }
