@@ -4,30 +4,18 @@
 # A script rather than a workflow preset, because workflow steps get no
 # standard input and the program's pause would end at once. The demo preset
 # builds no tests, so this needs only CMake, Ninja and a C++ compiler.
+cmake_minimum_required(VERSION 3.21)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+# run(): quiet when a step works, so that the terminal shows the transcript
+# alone; the step in words, and all it printed, when it does not. A plain
+# script of the tests' support, which needs nothing built.
+include(${root}/tests/support/Run.cmake)
 
-# Quiet when it works, so that the terminal shows the transcript alone; the
-# whole output, and the step in words, when it does not. execute_process
-# gives a number for an exit status and words for a signal.
-function(step description)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${root}" RESULT_VARIABLE result OUTPUT_VARIABLE output
-                  ERROR_VARIABLE output)
-  if(NOT result STREQUAL "0")
-    list(JOIN ARGN " " command)
-    message("${output}")
-    message(FATAL_ERROR "${description} failed (${command}: ${result}).")
-  endif()
-endfunction()
-
-step("Configuring the demonstration's build" ${CMAKE_COMMAND} --preset demo)
-step("Building the demonstration" ${CMAKE_COMMAND} --build --preset demo)
+run(STEP "Configuring the demonstration's build" WORKING_DIRECTORY "${root}"
+    COMMAND ${CMAKE_COMMAND} --preset demo)
+run(STEP "Building the demonstration" WORKING_DIRECTORY "${root}" COMMAND ${CMAKE_COMMAND} --build --preset demo)
 
 if(CMAKE_HOST_WIN32)
   set(suffix .exe)
 endif()
-execute_process(COMMAND "${root}/build/demo/demo/heapptr_demo${suffix}" RESULT_VARIABLE result)
-if(NOT result MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "The demonstration ended abnormally: ${result}.")
-elseif(NOT result EQUAL 0)
-  message(FATAL_ERROR "The demonstration ended with status ${result}.")
-endif()
+run(STEP "The demonstration" IN_TERMINAL COMMAND "${root}/build/demo/demo/heapptr_demo${suffix}")

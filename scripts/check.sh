@@ -24,12 +24,10 @@ timed() { # label command...
   echo "== $label: $((SECONDS - start)) s"
 }
 
-# The lines of the fenced block that follows `<!-- $1 -->` in README.md.
+# The lines of the fenced block that follows `<!-- $1 -->` in README.md, as
+# the README's checks read it (tests/support/Readme.cmake).
 readme_block() {
-  awk -v marker="<!-- $1 -->" '
-    $0 == marker { found = 1; next }
-    found && /^```/ { if (inside) exit; inside = 1; next }
-    inside { print }' README.md
+  cmake -DREADME=README.md "-DMARKER=$1" -P tests/support/Readme.cmake
 }
 
 # Runs a README command line that ends in the demo, with empty input: it must

@@ -1,24 +1,25 @@
 # Holds the header to what including it may cost, in non-blank preprocessed
-# lines over a translation unit that includes <cassert> alone: with NDEBUG at
-# most 150; with assertions on, at most a fifth of what <memory> costs.
-# Run with cmake -P and: CXX, FLAGS, STANDARD, INCLUDE, SOURCES, WORK_DIR.
+# lines over a translation unit that includes <cassert> alone. The limits,
+# here alone (bench/include-cost.sh reads them from here too):
+set(heapptr_ndebug_limit 150) # with NDEBUG, at most this many lines
+set(heapptr_memory_fraction 5) # with assertions on, at most <memory>'s cost over this
+# Run with cmake -P and: CXX, FLAGS, STANDARD (the flag), INCLUDE, SOURCES,
+# WORK_DIR; and REPORT=ON to print the counts and limits on one line, tab
+# separated, instead of holding the header to them:
+#   <cassert> HeapPtr <memory> with NDEBUG, the same with assertions on, then
+#   the two limits.
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 separate_arguments(flags UNIX_COMMAND "${FLAGS}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
 # The non-blank lines that SOURCE.cpp preprocesses to, NDEBUG set by DEFINE
 # (-DNDEBUG or -UNDEBUG, after the build's flags, which may set it).
 function(preprocessed_lines result source define)
-  set(output "${WORK_DIR}/${source}${define}.ii")
-  execute_process(
-    COMMAND "${CXX}" ${flags} ${STANDARD} ${define} "-I${INCLUDE}" -E -P "${SOURCES}/${source}.cpp"
-    OUTPUT_FILE "${output}"
-    ERROR_VARIABLE error
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${CXX} ${STANDARD} ${define} could not preprocess ${source}.cpp:\n${error}")
-  endif()
-  file(READ "${output}" text)
+  set(preprocessed "${WORK_DIR}/${source}${define}.ii")
+  run(STEP "${CXX} ${STANDARD} ${define}, preprocessing ${source}.cpp," OUTPUT_FILE "${preprocessed}" ERROR error
+      COMMAND "${CXX}" ${flags} ${STANDARD} ${define} "-I${INCLUDE}" -E -P "${SOURCES}/${source}.cpp")
+  file(READ "${preprocessed}" text)
   # Blank lines out, then every line but its newline: what is left counts them.
   string(REGEX REPLACE "[ \t\r]+" "" text "${text}")
   string(REGEX REPLACE "\n\n+" "\n" text "\n${text}\n")
@@ -28,23 +29,36 @@ function(preprocessed_lines result source define)
   set(${result} ${lines} PARENT_SCOPE)
 endfunction()
 
-preprocessed_lines(cassert Cassert -DNDEBUG)
-preprocessed_lines(header HeapPtr -DNDEBUG)
-math(EXPR cost "${header} - ${cassert}")
-message(STATUS "${STANDARD}, NDEBUG: <cassert> ${cassert} lines, with HeapPtr.h ${header}: HeapPtr.h costs ${cost}")
-if(cost GREATER 150)
-  message(SEND_ERROR "With NDEBUG, including HeapPtr.h costs ${cost} lines, over the limit of 150")
+foreach(define IN ITEMS -DNDEBUG -UNDEBUG)
+  foreach(unit IN ITEMS Cassert HeapPtr UniquePtr)
+    preprocessed_lines(${unit}${define} ${unit} ${define})
+  endforeach()
+endforeach()
+math(EXPR cost "${HeapPtr-DNDEBUG} - ${Cassert-DNDEBUG}")
+math(EXPR checked_cost "${HeapPtr-UNDEBUG} - ${Cassert-UNDEBUG}")
+math(EXPR memory_cost "${UniquePtr-UNDEBUG} - ${Cassert-UNDEBUG}")
+math(EXPR memory_limit "${memory_cost} / ${heapptr_memory_fraction}")
+
+if(REPORT)
+  set(line)
+  foreach(count IN ITEMS ${Cassert-DNDEBUG} ${HeapPtr-DNDEBUG} ${UniquePtr-DNDEBUG} ${Cassert-UNDEBUG}
+                         ${HeapPtr-UNDEBUG} ${UniquePtr-UNDEBUG} ${heapptr_ndebug_limit} ${memory_limit})
+    string(APPEND line "${count}\t")
+  endforeach()
+  string(REGEX REPLACE "\t$" "\n" line "${line}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${line}")
+  return()
 endif()
 
-preprocessed_lines(cassert Cassert -UNDEBUG)
-preprocessed_lines(header HeapPtr -UNDEBUG)
-preprocessed_lines(memory UniquePtr -UNDEBUG)
-math(EXPR cost "${header} - ${cassert}")
-math(EXPR memory_cost "${memory} - ${cassert}")
-math(EXPR limit "${memory_cost} / 5")
-message(STATUS "${STANDARD}, assertions on: <cassert> ${cassert} lines, with HeapPtr.h ${header}, with <memory> "
-               "${memory}: HeapPtr.h costs ${cost}, <memory> ${memory_cost}")
-if(cost GREATER limit)
-  message(SEND_ERROR "With assertions on, including HeapPtr.h costs ${cost} lines, "
-                     "over a fifth of what <memory> costs (${memory_cost} / 5 = ${limit})")
+message(STATUS "${STANDARD}, NDEBUG: <cassert> ${Cassert-DNDEBUG} lines, with HeapPtr.h ${HeapPtr-DNDEBUG}: "
+               "HeapPtr.h costs ${cost}")
+if(cost GREATER heapptr_ndebug_limit)
+  fail("With NDEBUG, including HeapPtr.h costs ${cost} lines, over the limit of ${heapptr_ndebug_limit}")
 endif()
+message(STATUS "${STANDARD}, assertions on: <cassert> ${Cassert-UNDEBUG} lines, with HeapPtr.h ${HeapPtr-UNDEBUG}, "
+               "with <memory> ${UniquePtr-UNDEBUG}: HeapPtr.h costs ${checked_cost}, <memory> ${memory_cost}")
+if(checked_cost GREATER memory_limit)
+  fail("With assertions on, including HeapPtr.h costs ${checked_cost} lines, over 1/${heapptr_memory_fraction} "
+       "of what <memory> costs (${memory_cost} / ${heapptr_memory_fraction} = ${memory_limit})")
+endif()
+finish("HeapPtr.h is within its include-cost limits at ${STANDARD}")

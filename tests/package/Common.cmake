@@ -1,14 +1,16 @@
-# What the consumer scripts share.
+# What the consumer scripts share. Each reports through fail(), and the
+# script ends with finish().
+cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
 # Runs a consumer program (through EMULATOR, a list, on a cross build), which
 # must say that its copies were deep.
 function(run_consumer program)
-  run(${EMULATOR} ${program})
+  run(COMMAND ${EMULATOR} ${program})
   # Windows writes its end of line as CRLF.
   string(REPLACE "\r\n" "\n" output "${output}")
   if(NOT output STREQUAL "deep copies\n")
-    message(FATAL_ERROR "${program} printed: ${output}")
+    fail("${program} printed: ${output}")
   endif()
 endfunction()
 
@@ -16,12 +18,12 @@ endfunction()
 # files listed, relative to it.
 function(install_exactly build_dir prefix)
   file(REMOVE_RECURSE "${prefix}")
-  run(${CMAKE_COMMAND} --install "${build_dir}" --prefix "${prefix}")
+  run(COMMAND ${CMAKE_COMMAND} --install "${build_dir}" --prefix "${prefix}")
   file(GLOB_RECURSE installed RELATIVE "${prefix}" "${prefix}/*")
   list(SORT installed)
   set(expected ${ARGN})
   list(SORT expected)
   if(NOT installed STREQUAL expected)
-    message(FATAL_ERROR "${build_dir} installed: ${installed}\nexpected: ${expected}")
+    fail("${build_dir} installed: ${installed}\nexpected: ${expected}")
   endif()
 endfunction()

@@ -7,4 +7,4 @@ install_exactly(
   "${BUILD_DIR}" "${PREFIX}" ${INCLUDEDIR}/HeapPtr.h ${DATADIR}/cmake/HeapPtr/HeapPtrConfig.cmake
   ${DATADIR}/cmake/HeapPtr/HeapPtrConfigVersion.cmake ${DATADIR}/cmake/HeapPtr/HeapPtrTargets.cmake
   ${DATAROOTDIR}/doc/HeapPtr/LICENSE ${DATADIR}/pkgconfig/heapptr.pc)
-message(STATUS "installed the header, its licence and its packages into ${PREFIX}")
+finish("installed the header, its licence and its packages into ${PREFIX}")

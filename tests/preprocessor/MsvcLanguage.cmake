@@ -2,8 +2,9 @@
 # standard in _MSVC_LANG. Without MSVC at hand, the header is preprocessed as
 # C++98 by this compiler with MSVC's _MSVC_LANG set, and the version macros it
 # defines are read back.
-#
-# Inputs: CXX, CXX_FLAGS (the build's), HEADER, WORK_DIR.
+# Run with cmake -P and: CXX, CXX_FLAGS (the build's), HEADER, WORK_DIR.
+cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
 # macro, _MSVC_LANG ("-" for not set), value expected. The header undefines
 # its attribute macro, so "release" reads the attribute release() is given.
@@ -17,7 +18,6 @@ set(rows
 
 separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")
 file(MAKE_DIRECTORY ${WORK_DIR})
-set(wrong "")
 foreach(row IN LISTS rows)
   separate_arguments(row UNIX_COMMAND "${row}")
   list(GET row 0 macro)
@@ -31,15 +31,8 @@ foreach(row IN LISTS rows)
   if(macro STREQUAL "release")
     set(dumpMacros "")
   endif()
-  execute_process(
-    COMMAND ${CXX} ${flags} -std=c++98 ${define} -x c++ -E ${dumpMacros} ${HEADER}
-    WORKING_DIRECTORY ${WORK_DIR}
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE macros
-    ERROR_VARIABLE errors)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "preprocessing with _MSVC_LANG ${msvcLang} failed (${status}):\n${errors}")
-  endif()
+  run(STEP "preprocessing with _MSVC_LANG ${msvcLang}" OUTPUT macros ERROR errors WORKING_DIRECTORY ${WORK_DIR}
+      COMMAND ${CXX} ${flags} -std=c++98 ${define} -x c++ -E ${dumpMacros} ${HEADER})
   if(macro STREQUAL "release")
     if(macros MATCHES "\n *([^\n]*) T\\* release\\(\\)")
       set(actual "${CMAKE_MATCH_1}")
@@ -52,9 +45,8 @@ foreach(row IN LISTS rows)
     set(actual "(not defined)")
   endif()
   if(NOT actual STREQUAL expected)
-    string(APPEND wrong "  ${macro} with _MSVC_LANG ${msvcLang}: ${actual}, expected ${expected}\n")
+    fail("The header misreads MSVC's language version: ${macro} with _MSVC_LANG ${msvcLang}: ${actual}, "
+         "expected ${expected}")
   endif()
 endforeach()
-if(wrong)
-  message(FATAL_ERROR "The header misreads MSVC's language version:\n${wrong}")
-endif()
+finish("the header reads MSVC's language version from _MSVC_LANG")

@@ -1,9 +1,104 @@
-# For the cmake -P scripts of the tests: runs a step, stopping with its
-# command and output if it fails; the output is left in `output`.
+# The one way the cmake -P scripts run a command and report a failure.
+#
+# run([ALLOW_FAILURE] [STEP <words>] [RESULT <var>] [OUTPUT <var>] [ERROR <var>]
+#     [INPUT_FILE <file>] [OUTPUT_FILE <file>] [WORKING_DIRECTORY <dir>]
+#     [TIMEOUT <seconds>] [IN_TERMINAL] COMMAND <command> [<argument>...])
+#   Runs the command. Its standard output and error, together, are left in
+#   `output` (or the OUTPUT variable); ERROR keeps standard error apart;
+#   OUTPUT_FILE writes them to a file instead; IN_TERMINAL leaves the
+#   terminal to the command. Its status goes to RESULT: a number, or
+#   execute_process's words for a signal or a timeout. Unless ALLOW_FAILURE,
+#   any status but 0 ends the script as finish() does, with the command, what
+#   it printed and STEP (what the command was for) in the message.
+#
+# fail(<words>...)
+#   Records a failure and goes on, so that one run reports every fault.
+#
+# finish(<words>...)
+#   Ends the script: with every recorded failure as its error, or with the
+#   words as its status message when there is none.
+include_guard(GLOBAL)
+
 function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "failed (${result}): ${ARGN}\n${output}")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "ALLOW_FAILURE;IN_TERMINAL"
+                        "STEP;RESULT;OUTPUT;ERROR;INPUT_FILE;OUTPUT_FILE;WORKING_DIRECTORY;TIMEOUT" "COMMAND")
+  if(NOT arg_COMMAND OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "run(): COMMAND <command> [<argument>...] after the options, not: ${ARGV}")
   endif()
-  set(output "${output}" PARENT_SCOPE)
+  if(NOT arg_OUTPUT)
+    set(arg_OUTPUT output)
+  endif()
+  set(options)
+  foreach(option IN ITEMS INPUT_FILE WORKING_DIRECTORY TIMEOUT)
+    if(DEFINED arg_${option})
+      list(APPEND options ${option} "${arg_${option}}")
+    endif()
+  endforeach()
+  if(arg_IN_TERMINAL)
+    # Nothing captured.
+  elseif(arg_OUTPUT_FILE)
+    list(APPEND options OUTPUT_FILE "${arg_OUTPUT_FILE}")
+    if(arg_ERROR)
+      list(APPEND options ERROR_VARIABLE error)
+    else()
+      list(APPEND options ERROR_FILE "${arg_OUTPUT_FILE}")
+    endif()
+  elseif(arg_ERROR)
+    list(APPEND options OUTPUT_VARIABLE captured ERROR_VARIABLE error)
+  else()
+    list(APPEND options OUTPUT_VARIABLE captured ERROR_VARIABLE captured)
+  endif()
+  execute_process(COMMAND ${arg_COMMAND} ${options} RESULT_VARIABLE result)
+  set(${arg_OUTPUT} "${captured}" PARENT_SCOPE)
+  if(arg_ERROR)
+    set(${arg_ERROR} "${error}" PARENT_SCOPE)
+  endif()
+  if(arg_RESULT)
+    set(${arg_RESULT} "${result}" PARENT_SCOPE)
+  endif()
+  if(NOT arg_ALLOW_FAILURE AND NOT result STREQUAL "0")
+    list(JOIN arg_COMMAND " " command)
+    if(NOT arg_STEP)
+      set(arg_STEP "${command}")
+    endif()
+    if(result MATCHES "^[0-9]+$")
+      set(ending "ended with status ${result}")
+    else()
+      set(ending "ended abnormally: ${result}")
+    endif()
+    if(arg_STEP STREQUAL command)
+      fail("${arg_STEP} ${ending}.\n${captured}${error}")
+    else()
+      fail("${arg_STEP} ${ending} (${command}).\n${captured}${error}")
+    endif()
+    finish()
+  endif()
+endfunction()
+
+function(fail)
+  # Each argument as given: a semicolon in one stays.
+  set(text "")
+  set(index 0)
+  while(index LESS ARGC)
+    string(APPEND text "${ARGV${index}}")
+    math(EXPR index "${index} + 1")
+  endwhile()
+  set_property(GLOBAL APPEND_STRING PROPERTY heapptr_failures "${text}\n")
+endfunction()
+
+function(finish)
+  get_property(failures GLOBAL PROPERTY heapptr_failures)
+  if(NOT "${failures}" STREQUAL "")
+    message(FATAL_ERROR "${failures}")
+  endif()
+  # Each argument as given: a semicolon in one stays.
+  set(text "")
+  set(index 0)
+  while(index LESS ARGC)
+    string(APPEND text "${ARGV${index}}")
+    math(EXPR index "${index} + 1")
+  endwhile()
+  if(NOT "${text}" STREQUAL "")
+    message(STATUS "${text}")
+  endif()
 endfunction()

@@ -7,6 +7,8 @@
 # A wineserver started by a test inherits that test's output pipe and holds
 # it open for three seconds after its last client, which CTest and
 # execute_process wait out on every start; this one writes to a log instead.
+cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 list(GET EMULATOR -1 wine)
 get_filename_component(bin "${wine}" DIRECTORY)
 set(environment ${EMULATOR})
@@ -21,18 +23,18 @@ if(ACTION STREQUAL "start")
     endif()
   endforeach()
   # Status 2 means a server already runs for this prefix: that one serves.
-  execute_process(COMMAND ${environment} "${bin}/wineserver" -p300 OUTPUT_FILE "${log}" ERROR_FILE "${log}"
-                  RESULT_VARIABLE result)
+  run(ALLOW_FAILURE RESULT result OUTPUT_FILE "${log}" COMMAND ${environment} "${bin}/wineserver" -p300)
   if(NOT result MATCHES "^[02]$")
-    message(FATAL_ERROR "wineserver -p failed (${result}); see ${log}")
+    fail("wineserver -p failed (${result}); see ${log}")
+    finish()
   endif()
-  execute_process(COMMAND ${EMULATOR} wineboot OUTPUT_FILE "${log}.boot" ERROR_FILE "${log}.boot"
-                  RESULT_VARIABLE result TIMEOUT 300)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "wineboot failed (${result}); see ${log}.boot")
-  endif()
+  run(STEP "wineboot (see ${log}.boot)" OUTPUT_FILE "${log}.boot" TIMEOUT 300 COMMAND ${EMULATOR} wineboot)
+  finish("one wineserver serves the whole run; its log: ${log}")
 elseif(ACTION STREQUAL "stop")
-  execute_process(COMMAND ${environment} "${bin}/wineserver" -k OUTPUT_QUIET ERROR_QUIET)
+  # None may be running: the session's end, whatever it was.
+  run(ALLOW_FAILURE OUTPUT_FILE "${log}.stop" COMMAND ${environment} "${bin}/wineserver" -k)
+  finish("the wineserver is stopped")
 else()
-  message(FATAL_ERROR "ACTION must be start or stop")
+  fail("ACTION must be start or stop")
+  finish()
 endif()
