@@ -20,19 +20,40 @@ static_assert(!std::is_assignable<HeapPtr<Tracked>&, const Tracked*>::value, "")
 static_assert(!std::is_constructible<HeapPtr<int>, double*>::value, "");
 static_assert(!std::is_assignable<HeapPtr<int>&, double*>::value, "");
 
+// Each qualified T by a name of its own: a typed case is named after its
+// type as typeid prints it, which drops the qualifiers, so the three cases
+// would all read <Tracked>. Outside the unnamed namespace, which the name
+// would carry too.
+namespace qualified
+{
+struct Const
+{
+    using Type = const Tracked;
+};
+struct Volatile
+{
+    using Type = volatile Tracked;
+};
+struct ConstVolatile
+{
+    using Type = const volatile Tracked;
+};
+} // namespace qualified
+
 namespace
 {
 
 // A plain T* goes into a HeapPtr of a more qualified T, and is disposed of as
 // the own type's would be.
-template <typename Held> using QualifiedAdoptionTest = TrackedTest;
-using Qualified = ::testing::Types<const Tracked, volatile Tracked, const volatile Tracked>;
-TYPED_TEST_SUITE(QualifiedAdoptionTest, Qualified, );
+template <typename Qualifier> using QualifiedAdoptionTest = TrackedTest;
+using Qualifiers =
+    ::testing::Types<qualified::Const, qualified::Volatile, qualified::ConstVolatile>;
+TYPED_TEST_SUITE(QualifiedAdoptionTest, Qualifiers, );
 
 TYPED_TEST(QualifiedAdoptionTest, AdoptsAndDisposesAsTheOwnTypeDoes)
 {
     Tracked* const first = new Tracked;
-    HeapPtr<TypeParam> pointer(first);
+    HeapPtr<typename TypeParam::Type> pointer(first);
     EXPECT_EQ(pointer.get(), first);
 
     pointer = new Tracked;

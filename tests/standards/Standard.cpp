@@ -1,7 +1,9 @@
 // The standard this cell was compiled at, as the compiler itself reports it:
 // a setting that never reached the command line, or a feature request that
 // raised the standard, stops the build here. C++23 modes report a provisional
-// value before the final one (202100L on g++ 12, 202101L on clang++ 14).
+// value before the final one (202100L on g++ 12, 202101L on clang++ 14), and
+// C++26 modes, before the standard has its value, one above C++23's (202400L
+// on clang++ 19).
 #if HEAPPTR_STANDARD == 98
 #define HEAPPTR_LOWEST 199711L
 #define HEAPPTR_HIGHEST 199711L
@@ -20,6 +22,9 @@
 #elif HEAPPTR_STANDARD == 23
 #define HEAPPTR_LOWEST 202100L
 #define HEAPPTR_HIGHEST 202302L
+#elif HEAPPTR_STANDARD == 26
+#define HEAPPTR_LOWEST 202303L
+#define HEAPPTR_HIGHEST 202612L
 #else
 #error "HEAPPTR_STANDARD names no standard this check knows"
 #endif
