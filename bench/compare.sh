@@ -25,8 +25,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=bench/markers.sh
-. "$root/bench/markers.sh"
+# shellcheck source=bench/common.sh
+. "$root/bench/common.sh"
 readme=$root/bench/README.md
 begin='<!-- bench/compare.sh writes what follows, up to the end marker -->'
 end='<!-- end of what bench/compare.sh writes -->'
@@ -52,11 +52,6 @@ iterations=20000
 # Callgrind runs are independent processes: a few at a time.
 jobs=${HEAPPTR_BENCH_JOBS:-$(nproc)}
 ((jobs <= 4)) || jobs=4
-
-die() {
-  echo "bench/compare.sh: $*" >&2
-  exit 1
-}
 
 for program in "$binary" ${baseline:+"$baseline"}; do
   [[ -x $program ]] || die "no benchmark at $program: build it with cmake --preset bench && cmake --build --preset bench"
@@ -205,11 +200,7 @@ fi
 # columns). In each group (the name up to "/"), every HeapPtr variant gets a
 # row beside every twin. Groups that count deep copies get a table of their own.
 tables() { # counted wall
-  awk -F'\t' '
-    function grouped(x,    s, out) {
-      if (x == "-") return x
-      for (s = sprintf("%.0f", x); length(s) > 3; s = substr(s, 1, length(s) - 3)) out = "," substr(s, length(s) - 2) out
-      return s out }
+  awk -F'\t' "$awk_grouped"'
     function ns(x) { return x == "-" ? "-" : x < 10 ? sprintf("%.3f", x) : x < 1000 ? sprintf("%.1f", x) : grouped(x + 0.5) }
     function ratio(a, b) { return (a == "-" || b == "-" || b == 0) ? "-" : sprintf("%.3f", a / b) }
     FILENAME == ARGV[1] { wall[$1] = $2; walls = 1; next }
@@ -255,10 +246,7 @@ if [[ -n $baseline ]]; then
   echo
   echo "Instructions per iteration, $baseline (baseline) against $binary (this build):"
   echo
-  awk -F'\t' '
-    function grouped(x,    s, out) {
-      for (s = sprintf("%.0f", x); length(s) > 3; s = substr(s, 1, length(s) - 3)) out = "," substr(s, length(s) - 2) out
-      return s out }
+  awk -F'\t' "$awk_grouped"'
     NR == FNR { old[$1] = $5; next }
     FNR == 1 { print "| benchmark | baseline | this build | change |"; print "|---|---|---|---|" }
     { printf "| %s | %s | %s | %s |\n", $1, ($1 in old) ? grouped(old[$1]) : "-", grouped($5),
@@ -281,9 +269,8 @@ held=$(awk -F'\t' '$3 != "-"' "$work/counted" | wc -l)
 
 if ! $check && ((${#failures[@]} == 0)); then
   toolchain=$("$binary" --toolchain) || die "$binary --toolchain failed"
-  cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   write_between_markers "$readme" "$begin" "$end" \
-    "Measured by \`bench/compare.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of ${cpu:-an unknown CPU}; built by $toolchain; instructions counted by $(valgrind --version) (callgrind):" \
+    "Measured by \`bench/compare.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of $(cpu_name); built by $toolchain; instructions counted by $(valgrind --version) (callgrind):" \
     "$work/tables"
   echo "Wrote the tables into $readme."
 fi

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # What including HeapPtr.h costs, beside <memory> and <cassert> alone, side by
-# side in one run: at C++98, 11, 14, 17, 20 and 23, with g++ on libstdc++ and
-# clang++ on libc++,
+# side in one run: at each standard of tests/support/Standards.cmake that the
+# compiler offers, with g++ on libstdc++ and clang++ on libc++,
 #   - the non-blank lines that each translation unit of tests/include/
-#     preprocesses to, with NDEBUG and with assertions on (the measure that the
-#     IncludeCost tests hold the header to);
+#     preprocesses to, with NDEBUG and with assertions on, and the limits:
+#     counted and held as the IncludeCost tests do, by
+#     tests/include/IncludeCost.cmake;
 #   - the time each takes to compile at -O2 with assertions on: the median of
 #     five interleaved runs (noisy on a shared machine).
 #
@@ -16,8 +17,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=bench/markers.sh
-. "$root/bench/markers.sh"
+# shellcheck source=bench/common.sh
+. "$root/bench/common.sh"
 readme=$root/bench/README.md
 sources=$root/tests/include
 begin='<!-- bench/include-cost.sh writes what follows, up to the end marker -->'
@@ -31,47 +32,22 @@ write=true
 (($# == 0)) || write=false
 repetitions=5
 
-die() {
-  echo "bench/include-cost.sh: $*" >&2
-  exit 1
-}
-
 [[ -f $include/HeapPtr.h ]] || die "no HeapPtr.h in $include"
 if $write && { ! grep -qxF "$begin" "$readme" || ! grep -qxF "$end" "$readme"; }; then
   die "$readme lacks the lines that mark where the table goes: $begin and $end"
 fi
-# Each compiler with its library: "label<tab>command".
-compilers=$'libstdc++\tg++\nlibc++\tclang++ -stdlib=libc++'
-while IFS=$'\t' read -r _ command; do
-  read -ra cxx <<<"$command"
-  command -v "${cxx[0]}" >/dev/null || die "${cxx[0]} is needed"
-  echo 'int main() {}' | "${cxx[@]}" -x c++ - -o /dev/null 2>/dev/null ||
-    die "$command cannot build a program (for libc++: apt-get install libc++-dev libc++abi-dev)"
+# Each compiler with its library: "label<tab>compiler<tab>its options".
+compilers=$'libstdc++\tg++\t\nlibc++\tclang++\t-stdlib=libc++'
+while IFS=$'\t' read -r _ compiler options; do
+  command -v "$compiler" >/dev/null || die "$compiler is needed"
+  # shellcheck disable=SC2086 # the options are words
+  echo 'int main() {}' | "$compiler" $options -x c++ - -o /dev/null 2>/dev/null ||
+    die "$compiler $options cannot build a program (for libc++: apt-get install libc++-dev libc++abi-dev)"
 done <<<"$compilers"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 started=$SECONDS
-
-# The flag for a standard, or nothing when the compiler offers none for it.
-standard_flag() { # standard compiler-words...
-  local flag flags=("-std=c++$1")
-  # Before its name was settled, C++23 was c++2b (clang++ 14).
-  [[ $1 != 23 ]] || flags+=(-std=c++2b)
-  shift
-  for flag in "${flags[@]}"; do
-    if echo 'int main() {}' | "$@" "$flag" -x c++ -fsyntax-only - 2>/dev/null; then
-      echo "$flag"
-      return
-    fi
-  done
-}
-
-lines() { # source define compiler-words-and-flags...
-  local source=$1 define=$2
-  shift 2
-  "$@" "$define" -I"$include" -E -P "$sources/$source.cpp" | grep -c '[^[:space:]]'
-}
 
 milliseconds() { # compiler-words-and-flags... (the last is the source)
   local start stop
@@ -84,20 +60,22 @@ milliseconds() { # compiler-words-and-flags... (the last is the source)
 median() { sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
 
 units=(Cassert HeapPtr UniquePtr)
-while IFS=$'\t' read -r library command; do
-  read -ra cxx <<<"$command"
-  for standard in 98 11 14 17 20 23; do
-    flag=$(standard_flag "$standard" "${cxx[@]}")
-    if [[ -z $flag ]]; then
-      echo "$library	C++$standard	-	-	-	-	-	-	-	-	-"
+while IFS=$'\t' read -r library compiler options; do
+  read -ra cxx <<<"$compiler $options"
+  # "<standard> <flag>" for each standard, "-" for a flag it does not offer.
+  cmake "-DCXX=$compiler;$options" -DWORK_DIR="$work" -P "$root/tests/support/Standards.cmake" >"$work/standards" ||
+    die "could not ask $compiler which standards it offers"
+  while read -r standard flag <&3; do
+    if [[ $flag == - ]]; then
+      echo "$library	C++$standard	-	-	-	-	-	-	-	-	-	-	-"
       continue
     fi
-    row="$library	C++$standard"
-    for define in -DNDEBUG -UNDEBUG; do
-      for unit in "${units[@]}"; do
-        row+=$'\t'$(lines "$unit" "$define" "${cxx[@]}" "$flag")
-      done
-    done
+    # Lines and limits, tab separated: <cassert>, HeapPtr, <memory> with
+    # NDEBUG, the same with assertions on, then the two limits.
+    counts=$(cmake -DCXX="$compiler" -DFLAGS="$options" -DSTANDARD="$flag" -DINCLUDE="$include" \
+      -DSOURCES="$sources" -DWORK_DIR="$work/preprocessed" -DREPORT=ON -P "$sources/IncludeCost.cmake") ||
+      die "counting the lines at $flag with $compiler failed"
+    row="$library	C++$standard	$counts"
     : >"$work/times"
     for ((i = 0; i < repetitions; ++i)); do
       for unit in "${units[@]}"; do
@@ -108,20 +86,16 @@ while IFS=$'\t' read -r library command; do
       row+=$'\t'$(awk -v unit="$unit" '$1 == unit { print $2 }' "$work/times" | median)
     done
     echo "$row"
-  done
+  done 3<"$work/standards"
 done <<<"$compilers" >"$work/rows"
 
-awk -F'\t' '
-  function grouped(x,    s, out) {
-    if (x == "-") return x
-    for (s = x; length(s) > 3; s = substr(s, 1, length(s) - 3)) out = "," substr(s, length(s) - 2) out
-    return s out }
+awk -F'\t' "$awk_grouped"'
   BEGIN {
     print "| library | standard | lines, NDEBUG: `<cassert>` / HeapPtr / `<memory>` | lines, assertions on: `<cassert>` / HeapPtr / `<memory>` | HeapPtr costs, NDEBUG / assertions on (limit) | compile ms: `<cassert>` / HeapPtr / `std::unique_ptr` |"
     print "|---|---|---|---|---|---|" }
-  { cost = $3 == "-" ? "-" : sprintf("%s (150) / %s (%s)", grouped($4 - $3), grouped($7 - $6), grouped(int(($8 - $6) / 5)))
+  { cost = $3 == "-" ? "-" : sprintf("%s (%s) / %s (%s)", grouped($4 - $3), grouped($9), grouped($7 - $6), grouped($10))
     printf "| %s | %s | %s / %s / %s | %s / %s / %s | %s | %s / %s / %s |\n", $1, $2,
-           grouped($3), grouped($4), grouped($5), grouped($6), grouped($7), grouped($8), cost, $9, $10, $11 }' \
+           grouped($3), grouped($4), grouped($5), grouped($6), grouped($7), grouped($8), cost, $11, $12, $13 }' \
   "$work/rows" >"$work/table"
 
 # The tools by their own words, the libraries by their version macros.
@@ -136,7 +110,7 @@ tools+=" $(clang++ --version | head -1) with libc++ $(version_of _LIBCPP_VERSION
 cat "$work/table"
 if $write; then
   write_between_markers "$readme" "$begin" "$end" \
-    "Measured by \`bench/include-cost.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1); $tools:" \
+    "Measured by \`bench/include-cost.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of $(cpu_name); $tools:" \
     "$work/table"
   echo "Wrote the table into $readme."
 fi
