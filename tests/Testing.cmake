@@ -4,7 +4,8 @@
 # Windows build run by wine, the wine session (tests/wine). So a test added
 # anywhere, by any of these, gets them; nothing else calls add_test.
 #
-# heapptr_add_test(<name> COMMAND <command>... [<option>...])
+# heapptr_add_test(<name> [<option>...] COMMAND <command>...)
+#   (the options first: an argument of the command may look like one)
 #   HOST_ONLY        registered on native builds only: what it checks is the
 #                    same on every platform, or needs the host's tools
 #   BUILDS           compiles, configures, builds or installs something
@@ -31,7 +32,7 @@
 #
 # Labels: builds, reads-sources, valgrind, host-only (what HOST_ONLY
 # registered) and sanitizer (tests/configuration); the test presets select by
-# them. tests/README.md has examples.
+# them. CONTRIBUTING.md ("Adding a test") has an example of each kind.
 include_guard(GLOBAL)
 
 option(HEAPPTR_VALGRIND "Also run the demo and each suite under valgrind memcheck (tests labelled valgrind)" OFF)
