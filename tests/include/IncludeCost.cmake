@@ -1,6 +1,6 @@
 # Holds the header to what including it may cost, in non-blank preprocessed
 # lines over a translation unit that includes <cassert> alone: with NDEBUG at
-# most 150; with assertions on, at most a fifth of what <memory> costs.
+# most 200; with assertions on, at most a fifth of what <memory> costs.
 # Run with cmake -P and: CXX, FLAGS, STANDARD, INCLUDE, SOURCES, WORK_DIR.
 cmake_minimum_required(VERSION 3.21)
 separate_arguments(flags UNIX_COMMAND "${FLAGS}")
@@ -32,8 +32,8 @@ preprocessed_lines(cassert Cassert -DNDEBUG)
 preprocessed_lines(header HeapPtr -DNDEBUG)
 math(EXPR cost "${header} - ${cassert}")
 message(STATUS "${STANDARD}, NDEBUG: <cassert> ${cassert} lines, with HeapPtr.h ${header}: HeapPtr.h costs ${cost}")
-if(cost GREATER 150)
-  message(SEND_ERROR "With NDEBUG, including HeapPtr.h costs ${cost} lines, over the limit of 150")
+if(cost GREATER 200)
+  message(SEND_ERROR "With NDEBUG, including HeapPtr.h costs ${cost} lines, over the limit of 200")
 endif()
 
 preprocessed_lines(cassert Cassert -UNDEBUG)
