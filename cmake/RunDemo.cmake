@@ -19,6 +19,18 @@ function(step description)
   endif()
 endfunction()
 
+# The presets build with Ninja; without it CMake's own errors end in a
+# misleading one about the compiler.
+find_program(ninja NAMES ninja-build ninja samu NAMES_PER_DIR NO_CACHE)
+if(NOT ninja)
+  message(FATAL_ERROR "The quick start builds with Ninja, and there is none on the PATH. Install it (on Debian: "
+                      "apt-get install ninja-build) and run this again, or build and run the demonstration "
+                      "without presets, as the README's quick start without presets does, in ${root}:\n"
+                      "  cmake -S . -B build/plain -DHEAPPTR_BUILD_TESTS=OFF\n"
+                      "  cmake --build build/plain --target heapptr_demo\n"
+                      "  build/plain/demo/heapptr_demo")
+endif()
+
 step("Configuring the demonstration's build" ${CMAKE_COMMAND} --preset demo)
 step("Building the demonstration" ${CMAKE_COMMAND} --build --preset demo)
 
