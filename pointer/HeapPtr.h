@@ -95,22 +95,31 @@ public:
 
     // The old object goes before the copy is made, so a traced T shows its
     // destructor first; if the copy throws, this pointer is left empty. A
-    // source inside the old object (`node = node->next`) is copied first.
+    // source inside the old object (`node = node->next`) is copied first:
+    // g++'s -Wuse-after-free does not see that test, and is answered here.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
     HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr& operator=(const HeapPtr& other)
     {
         if (&other == this)
             return *this;
+        const T* const source = other.m_ptr;
         if (ownsObjectHolding(other))
         {
-            T* const copy = copyOf(other.m_ptr);
+            T* const copy = copyOf(source);
             checkedDelete(m_ptr);
             m_ptr = copy;
             return *this;
         }
         dispose();
-        m_ptr = copyOf(other.m_ptr);
+        m_ptr = copyOf(source);
         return *this;
     }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
     // Handing back the pointer already held would otherwise leave it dangling.
     HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr& operator=(T* ptr)
@@ -258,16 +267,15 @@ private:
 #if defined(HEAPPTR_CHECKS_SLICING)
     template <typename Unused> struct SliceCheck<true, Unused>
     {
-        // type_info's == is constexpr only from C++23; the addresses of two
-        // type_info objects compare in constant evaluation from C++20.
         static HEAPPTR_CONSTEXPR_FROM_CPP20 void check(const T& object)
         {
-            if (constantEvaluated())
-                assert(&typeid(object) == &typeid(T) &&
-                       "HeapPtr: a copy would slice this derived object");
-            else
-                assert(typeid(object) == typeid(T) &&
-                       "HeapPtr: a copy would slice this derived object");
+            assert(isExactlyT(typeid(object)) && "HeapPtr: a copy would slice this derived object");
+        }
+        // type_info's == is constexpr only from C++23; from C++20 the two
+        // objects' addresses compare in constant evaluation.
+        static HEAPPTR_CONSTEXPR_FROM_CPP20 bool isExactlyT(const std::type_info& type)
+        {
+            return constantEvaluated() ? &type == &typeid(T) : type == typeid(T);
         }
     };
 #endif
@@ -296,11 +304,10 @@ private:
     {
         if (!m_ptr || constantEvaluated())
             return false;
-        const volatile char* const begin =
-            static_cast<const volatile char*>(static_cast<const volatile void*>(m_ptr));
-        const volatile char* const at =
-            static_cast<const volatile char*>(static_cast<const volatile void*>(&other));
-        return begin <= at && at < begin + sizeof(T);
+        const volatile void* const begin = static_cast<const volatile void*>(m_ptr);
+        const volatile void* const end = static_cast<const volatile void*>(m_ptr + 1);
+        const volatile void* const at = static_cast<const volatile void*>(&other);
+        return begin <= at && at < end;
     }
 
     // The checked delete: deleting an incomplete T would skip its destructor
