@@ -1,6 +1,7 @@
 # Builds the demonstration and runs it in this terminal:
 #   cmake -P cmake/RunDemo.cmake
-# The program stays in build/demo/demo/ (heapptr_demo), to run again at will.
+# The program stays in build/demo/demo/ (heapptr_demo), to run again at will;
+# the demo preset builds it unoptimised, for the README's gdb session.
 # A script rather than a workflow preset, because workflow steps get no
 # standard input and the program's pause would end at once. The demo preset
 # builds no tests, so this needs only CMake, Ninja and a C++ compiler.
