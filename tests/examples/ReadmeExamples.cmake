@@ -53,7 +53,7 @@ while(TRUE)
     math(EXPR examples "${examples} + 1")
   elseif(marker MATCHES "^<!--")
     # The quick start's blocks are the commands scripts/check.sh runs.
-    if(NOT marker MATCHES "^<!-- (fragment|transcript|quick start|quick start without presets) -->$")
+    if(NOT marker MATCHES "^<!-- (fragment|transcript|lifetime chart|quick start|quick start without presets) -->$")
       message(SEND_ERROR "${README}:${line}: ${marker} is no marker: <!-- example: FILE --> or <!-- fragment -->")
       math(EXPR errors "${errors} + 1")
     endif()
