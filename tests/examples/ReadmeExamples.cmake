@@ -53,8 +53,9 @@ while(TRUE)
     math(EXPR examples "${examples} + 1")
   elseif(marker MATCHES "^<!--")
     # The quick start's blocks are the commands scripts/check.sh runs; the gdb
-    # session is run by tests/debugger/.
-    if(NOT marker MATCHES "^<!-- (fragment|transcript|quick start|quick start without presets|gdb session) -->$")
+    # session is run by tests/debugger/, the lifetime chart read by tests/demo/.
+    if(NOT marker MATCHES
+       "^<!-- (fragment|transcript|lifetime chart|quick start|quick start without presets|gdb session) -->$")
       message(SEND_ERROR "${README}:${line}: ${marker} is no marker: <!-- example: FILE --> or <!-- fragment -->")
       math(EXPR errors "${errors} + 1")
     endif()
