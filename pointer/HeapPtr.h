@@ -302,12 +302,16 @@ private:
     // addresses; there the compiler itself reports the use after free.
     HEAPPTR_CONSTEXPR_FROM_CPP20 bool ownsObjectHolding(const HeapPtr& other) const
     {
-        if (!m_ptr || constantEvaluated())
-            return false;
-        const volatile void* const begin = static_cast<const volatile void*>(m_ptr);
-        const volatile void* const end = static_cast<const volatile void*>(m_ptr + 1);
-        const volatile void* const at = static_cast<const volatile void*>(&other);
-        return begin <= at && at < end;
+        return m_ptr && !constantEvaluated() && liesWithin(&other, m_ptr, sizeof(T));
+    }
+
+    // Whether `at` lies within the `size` bytes from `begin`, in addresses
+    // (Size is sizeof's type), not pointer arithmetic: an address below
+    // `begin` wraps round and is too far.
+    template <typename Size>
+    static bool liesWithin(const volatile void* at, const volatile void* begin, Size size)
+    {
+        return reinterpret_cast<Size>(at) - reinterpret_cast<Size>(begin) < size;
     }
 
     // The checked delete: deleting an incomplete T would skip its destructor
