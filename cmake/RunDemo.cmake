@@ -1,6 +1,7 @@
 # Builds the demonstration and runs it in this terminal:
 #   cmake -P cmake/RunDemo.cmake
-# The program stays in build/demo/demo/ (heapptr_demo), to run again at will.
+# The program stays in build/demo/demo/ (heapptr_demo), to run again at will;
+# the demo preset builds it unoptimised, for the README's gdb session.
 # A script rather than a workflow preset, because workflow steps get no
 # standard input and the program's pause would end at once. The demo preset
 # builds no tests, so this needs only CMake, Ninja and a C++ compiler.
@@ -10,6 +11,18 @@ get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 # alone; the step in words, and all it printed, when it does not. A plain
 # script of the tests' support, which needs nothing built.
 include(${root}/tests/support/Run.cmake)
+
+# The presets build with Ninja; without it CMake's own errors end in a
+# misleading one about the compiler.
+find_program(ninja NAMES ninja-build ninja samu NAMES_PER_DIR NO_CACHE)
+if(NOT ninja)
+  message(FATAL_ERROR "The quick start builds with Ninja, and there is none on the PATH. Install it (on Debian: "
+                      "apt-get install ninja-build) and run this again, or build and run the demonstration "
+                      "without presets, as the README's quick start without presets does, in ${root}:\n"
+                      "  cmake -S . -B build/plain -DHEAPPTR_BUILD_TESTS=OFF\n"
+                      "  cmake --build build/plain --target heapptr_demo\n"
+                      "  build/plain/demo/heapptr_demo")
+endif()
 
 run(STEP "Configuring the demonstration's build" WORKING_DIRECTORY "${root}"
     COMMAND ${CMAKE_COMMAND} --preset demo)

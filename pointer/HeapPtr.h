@@ -1,98 +1,128 @@
 // SPDX-License-Identifier: MIT
+// HeapPtr<T> is the one owner of an object made by `new T`, one pointer wide. It
+// deletes the object when destroyed or given another, copies it when copied (a
+// new T, never a shared one), and lets go only by release() or a move. It holds
+// no array, and no object of a class derived from T, which a copy would slice.
 #ifndef HEAPPTR_H
 #define HEAPPTR_H
 
 #include <cassert>
-
-// Language versions (MSVC's is _MSVC_LANG); HEAPPTR_CPP11 stays, for users.
-#if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
-#define HEAPPTR_CPP11 1
-#define HEAPPTR_CONSTEXPR constexpr
+#if !defined(NDEBUG) && (defined(__GXX_RTTI) || defined(_CPPRTTI))
+#define HEAPPTR_CHECKS_SLICING // with typeid, so only where RTTI is on
+#include <typeinfo>
+#endif
+#if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L) // MSVC's own
+#define HEAPPTR_CPP11 1 // left defined, for users
 #define HEAPPTR_NOEXCEPT noexcept
+#define HEAPPTR_CONSTEXPR_FROM_CPP11 constexpr
 #else
 #define HEAPPTR_CPP11 0
-#define HEAPPTR_CONSTEXPR
 #define HEAPPTR_NOEXCEPT
+#define HEAPPTR_CONSTEXPR_FROM_CPP11
 #endif
-// From C++11 g++ takes [[nodiscard]], which a cast to void silences.
-#if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L) ||                    \
-    (__cplusplus >= 201103L && defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 7)
-#define HEAPPTR_NODISCARD [[nodiscard]]
-#elif defined(__GNUC__)
-#define HEAPPTR_NODISCARD __attribute__((warn_unused_result))
+#if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
+#define HEAPPTR_CONSTANT_EVALUATION 1 // new and delete work there from C++20
+#define HEAPPTR_CONSTEXPR_FROM_CPP20 constexpr
 #else
-#define HEAPPTR_NODISCARD
-#endif
-// The checks' text keeps its literal 0, but spares consumers who warn of it.
-#if defined(__GNUC__) && !defined(NDEBUG)
-#define HEAPPTR_ZERO_BEGIN _Pragma("GCC diagnostic push") HEAPPTR_ZERO_OFF
-#define HEAPPTR_ZERO_OFF _Pragma("GCC diagnostic ignored \"-Wzero-as-null-pointer-constant\"")
-#define HEAPPTR_ZERO_END _Pragma("GCC diagnostic pop")
-#else
-#define HEAPPTR_ZERO_BEGIN
-#define HEAPPTR_ZERO_END
+#define HEAPPTR_CONSTANT_EVALUATION 0
+#define HEAPPTR_CONSTEXPR_FROM_CPP20
 #endif
 namespace heapptr_detail
 {
-template <typename T, typename U, typename R = int> struct IfDerived;
-template <typename U> void refuseDerived();
-template <typename T> void refuseSlicing(const T& source);
-template <typename T> struct IsArray;
+// D is derived from B, cv aside, when each is the other's base one way only.
+template <class B, class D, class R = int, bool = __is_base_of(B, D) && !__is_base_of(D, B)>
+struct IfDerived
+{
+};
+template <class B, class D, class R> struct IfDerived<B, D, R, true>
+{
+    typedef R type;
+};
 } // namespace heapptr_detail
 
-// HeapPtr<T>: the one owner of an object made by `new T`, one pointer wide. It
-// deletes it when destroyed or reassigned, copies it when copied, and lets go
-// only by release() or a move. It refuses arrays and derived pointers (sliced).
 template <typename T> class HeapPtr
 {
 public:
-    // Diagnostics quote these checks by text and by line, 53 and 60: keep both.
-    HEAPPTR_ZERO_BEGIN
-    T* operator->() const
+    // Diagnostics quote these checks by text and by line, 53 and 60: they come first.
+#if defined(__GNUC__) // their literal 0, spared a consumer's warnings
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
+#endif
+    HEAPPTR_CONSTEXPR_FROM_CPP20 T* operator->() const
     {
         assert(m_ptr != 0);
         return m_ptr;
     }
 
     // Dereference: the same precondition as member access.
-    T& operator*() const
+    HEAPPTR_CONSTEXPR_FROM_CPP20 T& operator*() const
     {
         assert(m_ptr != 0);
         return *m_ptr;
     }
-    HEAPPTR_ZERO_END
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
-    HEAPPTR_CONSTEXPR HeapPtr() HEAPPTR_NOEXCEPT : m_ptr() {}
+    // --- Construction
+
+    HEAPPTR_CONSTEXPR_FROM_CPP11 HeapPtr() HEAPPTR_NOEXCEPT : m_ptr(null()) {}
 
     // Explicit: adopting a raw pointer by implicit conversion would delete
     // objects the caller still uses.
-    HEAPPTR_CONSTEXPR explicit HeapPtr(T* ptr) HEAPPTR_NOEXCEPT : m_ptr(ptr) {}
+    HEAPPTR_CONSTEXPR_FROM_CPP11 explicit HeapPtr(T* ptr) HEAPPTR_NOEXCEPT : m_ptr(ptr) {}
 
-    // A pointer to a class derived from T comes here alone, to be refused by
-    // name; any other converts to T* above or is no argument for a HeapPtr.
+    // A pointer to a class derived from T comes here, and is refused by name;
+    // any other converts to T* above, or is no argument for a HeapPtr. From
+    // C++11 it is deleted, so that type traits say no.
+#if HEAPPTR_CPP11
+    template <typename HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it>
+    explicit HeapPtr(HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it*,
+                     typename heapptr_detail::IfDerived<
+                         T, HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it>::type = 0) =
+        delete;
+#else
     template <typename U>
-    explicit HeapPtr(U*, typename heapptr_detail::IfDerived<T, U>::type = 0) : m_ptr()
+    explicit HeapPtr(U*, typename heapptr_detail::IfDerived<T, U>::type = 0) : m_ptr(null())
     {
-        heapptr_detail::refuseDerived<U>();
+        (void)sizeof(HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it<U>);
     }
+#endif
 
-    HeapPtr(const HeapPtr& other) : m_ptr(copyOf(other.m_ptr)) {}
+    HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr(const HeapPtr& other) : m_ptr(copyOf(other.m_ptr)) {}
 
-    ~HeapPtr() { dispose(); }
+    // --- Assignment
 
     // The old object goes before the copy is made, so a traced T shows its
-    // destructor first; if the copy throws, this pointer is left empty.
-    HeapPtr& operator=(const HeapPtr& other)
+    // destructor first; if the copy throws, this pointer is left empty. A
+    // source inside the old object (`node = node->next`) is copied first:
+    // g++'s -Wuse-after-free does not see that test, and is answered here.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
+    HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr& operator=(const HeapPtr& other)
     {
         if (&other == this)
             return *this;
+        const T* const source = other.m_ptr;
+        if (ownsObjectHolding(other))
+        {
+            T* const copy = copyOf(source);
+            checkedDelete(m_ptr);
+            m_ptr = copy;
+            return *this;
+        }
         dispose();
-        m_ptr = copyOf(other.m_ptr);
+        m_ptr = copyOf(source);
         return *this;
     }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
     // Handing back the pointer already held would otherwise leave it dangling.
-    HeapPtr& operator=(T* ptr)
+    HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr& operator=(T* ptr)
     {
         if (ptr == m_ptr)
             return *this;
@@ -101,28 +131,54 @@ public:
         return *this;
     }
 
-    // HeapPtr&, spelt so that the operator exists for derived pointers alone.
-    // NOLINTNEXTLINE(misc-unconventional-assign-operator)
+    // A pointer to a class derived from T: refused as by the constructor.
+#if HEAPPTR_CPP11
+    template <typename HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it>
+    typename heapptr_detail::IfDerived<T, HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it,
+                                       HeapPtr&>::type
+    operator=(HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it*) = delete;
+#else
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator): HeapPtr&, for derived pointers alone
     template <typename U> typename heapptr_detail::IfDerived<T, U, HeapPtr&>::type operator=(U*)
     {
-        heapptr_detail::refuseDerived<U>();
+        (void)sizeof(HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it<U>);
         return *this;
     }
+#endif
 
-    // The held pointer or null; ownership does not change.
-    T* get() const HEAPPTR_NOEXCEPT { return m_ptr; }
+    HEAPPTR_CONSTEXPR_FROM_CPP20 ~HeapPtr()
+    {
+        dispose();
+    }
+
+    // --- Handing out
 
     // Ownership passes to the caller, who must delete the object: a result
-    // dropped is a leak, so the compiler is asked to warn.
-    HEAPPTR_NODISCARD T* release() HEAPPTR_NOEXCEPT
+    // dropped is a leak, so the compiler is asked to warn. [[nodiscard]] from
+    // C++17, and with g++ from C++11, where a cast to void silences it.
+#if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L) ||                    \
+    (__cplusplus >= 201103L && defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 7)
+#define HEAPPTR_NODISCARD [[nodiscard]]
+#elif defined(__GNUC__)
+#define HEAPPTR_NODISCARD __attribute__((warn_unused_result))
+#else
+#define HEAPPTR_NODISCARD
+#endif
+    HEAPPTR_NODISCARD HEAPPTR_CONSTEXPR_FROM_CPP20 T* release() HEAPPTR_NOEXCEPT
     {
         T* const ptr = m_ptr;
-        m_ptr = Pointer();
+        m_ptr = null();
         return ptr;
     }
 
+    // The held pointer or null; ownership does not change.
+    HEAPPTR_CONSTEXPR_FROM_CPP20 T* get() const HEAPPTR_NOEXCEPT
+    {
+        return m_ptr;
+    }
+
     // Exchanges the held pointers only: no T is made or destroyed.
-    void swap(HeapPtr& other) HEAPPTR_NOEXCEPT
+    HEAPPTR_CONSTEXPR_FROM_CPP20 void swap(HeapPtr& other) HEAPPTR_NOEXCEPT
     {
         T* const ptr = m_ptr;
         m_ptr = other.m_ptr;
@@ -130,20 +186,22 @@ public:
     }
 
 #if HEAPPTR_CPP11
+    // --- C++11: moves and the truth test
+
     // Moves hand the object over: the source is left empty, and no T is
     // made, copied or destroyed, except the target's old object.
-    HeapPtr(HeapPtr&& other) noexcept : m_ptr(other.m_ptr)
+    HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr(HeapPtr&& other) noexcept : m_ptr(other.m_ptr)
     {
-        other.m_ptr = nullptr;
+        other.m_ptr = null();
     }
 
     // The source's pointer is taken before the old object goes, so that
     // `head = std::move(head->next)` survives the old head's destruction,
     // and a self-move keeps the object.
-    HeapPtr& operator=(HeapPtr&& other) noexcept
+    HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr& operator=(HeapPtr&& other) noexcept
     {
         T* const taken = other.m_ptr;
-        other.m_ptr = nullptr;
+        other.m_ptr = null();
         T* const old = m_ptr;
         m_ptr = taken;
         checkedDelete(old);
@@ -151,31 +209,114 @@ public:
     }
 
     // Explicit, so that a HeapPtr never turns into a bool or an int unasked.
-    explicit operator bool() const noexcept
+    HEAPPTR_CONSTEXPR_FROM_CPP20 explicit operator bool() const noexcept
     {
-        return m_ptr != nullptr;
+        return m_ptr != null();
     }
-
-    static_assert(!heapptr_detail::IsArray<T>::value, "HeapPtr holds single objects, not arrays");
-#else
-    typedef char
-        HeapPtr_holds_single_objects_not_arrays[heapptr_detail::IsArray<T>::value ? -1 : 1];
 #endif
 
 private:
-    typedef T* Pointer;
+    // --- Implementation
 
-    static T* copyOf(const T* source)
+    // The one spelling of null: a value-initialised T*. A literal 0 draws
+    // -Wzero-as-null-pointer-constant, and nullptr is not C++98.
+    static HEAPPTR_CONSTEXPR_FROM_CPP11 T* null() HEAPPTR_NOEXCEPT
+    {
+        return T_pointer();
+    }
+    typedef T* T_pointer;
+
+    // Single objects only: `delete` on a pointer from `new T[n]` is undefined.
+    template <typename U> struct IsArray
+    {
+        static const bool value = false;
+    };
+    template <typename U> struct IsArray<U[]>
+    {
+        static const bool value = true;
+    };
+    // Array bounds deduce as any integer type, so no <cstddef> is needed.
+    template <typename U, unsigned long N> struct IsArray<U[N]>
+    {
+        static const bool value = true;
+    };
+#if HEAPPTR_CPP11
+    static_assert(!IsArray<T>::value, "HeapPtr holds single objects, not arrays");
+#else
+    // Left incomplete, so that the first error names the reason.
+    template <typename U, bool array = IsArray<U>::value>
+    struct HeapPtr_holds_single_objects_not_arrays
+    {
+    };
+    template <typename U> struct HeapPtr_holds_single_objects_not_arrays<U, true>;
+    typedef char SingleObjectsOnly[sizeof(HeapPtr_holds_single_objects_not_arrays<T>)];
+#endif
+
+#if !HEAPPTR_CPP11
+    // Left incomplete, so that the error names the reason.
+    template <typename U> struct HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it;
+#endif
+
+    // Copies refuse to slice where RTTI and assertions are on: a T* may still
+    // hold a derived object (from a factory returning T*), and its copy as a
+    // T would lose what the derived class adds.
+    template <bool polymorphic, typename Unused = void> struct SliceCheck
+    {
+        static HEAPPTR_CONSTEXPR_FROM_CPP20 void check(const T&) {}
+    };
+#if defined(HEAPPTR_CHECKS_SLICING)
+    template <typename Unused> struct SliceCheck<true, Unused>
+    {
+        static HEAPPTR_CONSTEXPR_FROM_CPP20 void check(const T& object)
+        {
+            assert(isExactlyT(typeid(object)) && "HeapPtr: a copy would slice this derived object");
+        }
+        // type_info's == is constexpr only from C++23; from C++20 the two
+        // objects' addresses compare in constant evaluation.
+        static HEAPPTR_CONSTEXPR_FROM_CPP20 bool isExactlyT(const std::type_info& type)
+        {
+            return constantEvaluated() ? &type == &typeid(T) : type == typeid(T);
+        }
+    };
+#endif
+
+    static HEAPPTR_CONSTEXPR_FROM_CPP20 bool constantEvaluated() HEAPPTR_NOEXCEPT
+    {
+#if HEAPPTR_CONSTANT_EVALUATION
+        return __builtin_is_constant_evaluated();
+#else
+        return false;
+#endif
+    }
+
+    static HEAPPTR_CONSTEXPR_FROM_CPP20 T* copyOf(const T* source)
     {
         if (!source)
-            return Pointer();
-        heapptr_detail::refuseSlicing(*source);
+            return null();
+        SliceCheck<__is_polymorphic(T)>::check(*source);
         return new T(*source);
+    }
+
+    // Whether `other` lies inside the object this pointer owns, as a list's
+    // or a tree's child does. Constant evaluation cannot compare unrelated
+    // addresses; there the compiler itself reports the use after free.
+    HEAPPTR_CONSTEXPR_FROM_CPP20 bool ownsObjectHolding(const HeapPtr& other) const
+    {
+        return m_ptr && !constantEvaluated() && liesWithin(&other, m_ptr, sizeof(T));
+    }
+
+    // Whether `at` lies within the `size` bytes from `begin`, in addresses
+    // (Size is sizeof's type), not pointer arithmetic: an address below
+    // `begin` wraps round and is too far.
+    template <typename Size>
+    static bool liesWithin(const volatile void* at, const volatile void* begin, Size size)
+    {
+        return reinterpret_cast<Size>(at) - reinterpret_cast<Size>(begin) < size;
     }
 
     // The checked delete: deleting an incomplete T would skip its destructor
     // with at most a warning, so that fails to compile, and the compiler quotes this.
-    static void checkedDelete(T* ptr)
+    static HEAPPTR_CONSTEXPR_FROM_CPP20 void checkedDelete(T* ptr)
     {
 #if HEAPPTR_CPP11
         static_assert(sizeof(T) != 0, "HeapPtr cannot delete an incomplete type");
@@ -185,10 +326,10 @@ private:
         delete ptr;
     }
 
-    void dispose()
+    HEAPPTR_CONSTEXPR_FROM_CPP20 void dispose()
     {
         checkedDelete(m_ptr);
-        m_ptr = Pointer();
+        m_ptr = null();
     }
 
     T* m_ptr;
@@ -196,94 +337,27 @@ private:
 
 // Found by argument-dependent lookup, so `using std::swap; swap(a, b);`
 // swaps pointers instead of making three deep copies.
-template <typename T> inline void swap(HeapPtr<T>& a, HeapPtr<T>& b) HEAPPTR_NOEXCEPT
+template <typename T>
+HEAPPTR_CONSTEXPR_FROM_CPP20 inline void swap(HeapPtr<T>& a, HeapPtr<T>& b) HEAPPTR_NOEXCEPT
 {
     a.swap(b);
 }
 
 #if HEAPPTR_CPP11
-// One allocation, `new T(args...)`, each argument forwarded as it was given;
-// with no arguments T is value-initialised.
-template <typename T, typename... Args> HeapPtr<T> makeHeapPtr(Args&&... args)
+// One allocation, `new T(args...)`, each argument forwarded as it was given
+// (no <utility>); with no arguments T is value-initialised.
+template <typename T, typename... Args>
+HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr<T> makeHeapPtr(Args&&... args)
 {
     return HeapPtr<T>(new T(static_cast<Args&&>(args)...));
 }
 #endif
 
-namespace heapptr_detail
-{
-template <bool derived, typename R> struct IfDerivedType
-{
-};
-template <typename R> struct IfDerivedType<true, R>
-{
-    typedef R type;
-};
-
-// A class is its own base, and only its own is also its derived class: U is
-// derived from T, cv aside, when each is the base of the other one way only.
-template <typename T, typename U, typename R>
-struct IfDerived : IfDerivedType<__is_base_of(T, U) && !__is_base_of(U, T), R>
-{
-};
-
-// Left incomplete, so that the error names the reason.
-template <typename U> struct HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it;
-template <typename U> void refuseDerived()
-{
-    (void)sizeof(HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it<U>);
-}
-
-// Array bounds deduce as any integer type, so no <cstddef> is needed.
-template <typename T> struct IsArray
-{
-    static const bool value = false;
-};
-template <typename T> struct IsArray<T[]>
-{
-    static const bool value = true;
-};
-template <typename T, unsigned long N> struct IsArray<T[N]>
-{
-    static const bool value = true;
-};
-
-// Copies refuse to slice where RTTI and assertions are on; only then is
-// <typeinfo> paid for.
-#if !defined(NDEBUG) && (defined(__GXX_RTTI) || defined(_CPPRTTI))
-} // namespace heapptr_detail
-#include <typeinfo>
-namespace heapptr_detail
-{
-template <bool polymorphic> struct SliceCheck
-{
-    template <typename T> static void check(const T&) {}
-};
-
-// A T* may still hold a derived object (from a factory returning T*): its
-// copy as a T would lose what the derived class adds.
-template <> struct SliceCheck<true>
-{
-    template <typename T> static void check(const T& object)
-    {
-        assert(typeid(object) == typeid(T) && "HeapPtr: a copy would slice this derived object");
-    }
-};
-
-template <typename T> inline void refuseSlicing(const T& source)
-{
-    SliceCheck<__is_polymorphic(T)>::check(source);
-}
-#else
-template <typename T> inline void refuseSlicing(const T&) {}
-#endif
-} // namespace heapptr_detail
-
-#undef HEAPPTR_CONSTEXPR
-#undef HEAPPTR_NOEXCEPT
+#undef HEAPPTR_CHECKS_SLICING
+#undef HEAPPTR_CONSTANT_EVALUATION
 #undef HEAPPTR_NODISCARD
-#undef HEAPPTR_ZERO_BEGIN
-#undef HEAPPTR_ZERO_END
-#undef HEAPPTR_ZERO_OFF
+#undef HEAPPTR_NOEXCEPT
+#undef HEAPPTR_CONSTEXPR_FROM_CPP11
+#undef HEAPPTR_CONSTEXPR_FROM_CPP20
 
 #endif

@@ -102,8 +102,8 @@ else
   timed "$test_command" bash -c "$test_command"
 fi
 
-step "g++ with warnings as errors and valgrind; clang++ with clang-tidy; libc++; the sanitizers; Windows, 32-bit x86, s390x"
-for preset in valgrind clang clang-libcxx sanitize windows-mingw linux-i686 linux-s390x; do
+step "g++ with warnings as errors and valgrind; clang++ with clang-tidy; clang++ 19; libc++; the sanitizers; Windows, 32-bit x86, s390x"
+for preset in valgrind clang clang-19 clang-libcxx sanitize windows-mingw linux-i686 linux-s390x; do
   timed "workflow $preset" cmake --workflow --preset "$preset"
 done
 

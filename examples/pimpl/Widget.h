@@ -6,9 +6,10 @@
 #include <string>
 
 // The pimpl idiom: what a Widget holds is defined in Widget.cpp alone, so
-// changing it rebuilds one file. HeapPtr makes the copies deep. Every member
-// that copies, assigns or destroys the Impl is defined in Widget.cpp, where
-// Impl is complete; elsewhere HeapPtr refuses to compile that code.
+// changing it rebuilds one file. HeapPtr makes the copies deep. The
+// constructors (which destroy the Impl if they throw) and every member that
+// copies, assigns or destroys it are defined in Widget.cpp, where Impl is
+// complete; elsewhere HeapPtr refuses to compile that code.
 class Widget
 {
 public:

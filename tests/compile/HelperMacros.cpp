@@ -2,7 +2,8 @@
 // (HEAPPTR_CPP11 alone stays, on purpose, for code that asks.)
 #include "HeapPtr.h"
 
-#if defined(HEAPPTR_CONSTEXPR) || defined(HEAPPTR_NOEXCEPT) || defined(HEAPPTR_NODISCARD) ||       \
-    defined(HEAPPTR_ZERO_BEGIN) || defined(HEAPPTR_ZERO_END) || defined(HEAPPTR_ZERO_OFF)
+#if defined(HEAPPTR_CHECKS_SLICING) || defined(HEAPPTR_NOEXCEPT) || defined(HEAPPTR_NODISCARD) ||  \
+    defined(HEAPPTR_CONSTEXPR_FROM_CPP11) || defined(HEAPPTR_CONSTEXPR_FROM_CPP20) ||              \
+    defined(HEAPPTR_CONSTANT_EVALUATION)
 #error "HeapPtr.h leaves a helper macro defined"
 #endif

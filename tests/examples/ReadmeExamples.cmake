@@ -26,8 +26,10 @@ foreach(index RANGE 1 ${block_COUNT})
       endif()
     endif()
   elseif(marker MATCHES "^<!--")
-    # The quick start's blocks are the commands scripts/check.sh runs.
-    if(NOT marker MATCHES "^<!-- (fragment|transcript|quick start|quick start without presets) -->$")
+    # The quick start's blocks are the commands scripts/check.sh runs; the gdb
+    # session is run by tests/debugger/, the lifetime chart read by tests/demo/.
+    if(NOT marker MATCHES
+       "^<!-- (fragment|transcript|lifetime chart|quick start|quick start without presets|gdb session) -->$")
       fail("${where}: ${marker} is no marker: <!-- example: FILE --> or <!-- fragment -->")
     endif()
   elseif(block_${index}_LANGUAGE STREQUAL "cpp")

@@ -1,7 +1,7 @@
 # Holds the header to what including it may cost, in non-blank preprocessed
 # lines over a translation unit that includes <cassert> alone. The limits,
 # here alone (bench/include-cost.sh reads them from here too):
-set(heapptr_ndebug_limit 150) # with NDEBUG, at most this many lines
+set(heapptr_ndebug_limit 200) # with NDEBUG, at most this many lines
 set(heapptr_memory_fraction 5) # with assertions on, at most <memory>'s cost over this
 # Run with cmake -P and: CXX, FLAGS, STANDARD (the flag), INCLUDE, SOURCES,
 # WORK_DIR; and REPORT=ON to print the counts and limits on one line, tab

@@ -1,8 +1,16 @@
 # Installs the build tree into a fresh prefix, for the consumer tests: only
 # the header, its licence and its packages, never the samples or the demo.
 # Run with cmake -P and BUILD_DIR, PREFIX, INCLUDEDIR, DATADIR and
-# DATAROOTDIR (relative).
+# DATAROOTDIR (relative). With STAMP, a version, BUILD_DIR is first made
+# afresh from SOURCE_DIR as that version's release would be, its install
+# rules alone, with GENERATOR, MAKE_PROGRAM and CXX.
 include(${CMAKE_CURRENT_LIST_DIR}/Common.cmake)
+if(DEFINED STAMP)
+  file(REMOVE_RECURSE "${BUILD_DIR}")
+  run(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${BUILD_DIR}" -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
+      "-DCMAKE_CXX_COMPILER=${CXX}" -DHEAPPTR_BUILD_DEMO=OFF -DHEAPPTR_BUILD_TESTS=OFF
+      -DCMAKE_PROJECT_HeapPtr_INCLUDE=${CMAKE_CURRENT_LIST_DIR}/Stamp.cmake -DHEAPPTR_STAMP=${STAMP})
+endif()
 install_exactly(
   "${BUILD_DIR}" "${PREFIX}" ${INCLUDEDIR}/HeapPtr.h ${DATADIR}/cmake/HeapPtr/HeapPtrConfig.cmake
   ${DATADIR}/cmake/HeapPtr/HeapPtrConfigVersion.cmake ${DATADIR}/cmake/HeapPtr/HeapPtrTargets.cmake

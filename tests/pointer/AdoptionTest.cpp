@@ -19,6 +19,20 @@ static_assert(!std::is_constructible<HeapPtr<Tracked>, const Tracked*>::value, "
 static_assert(!std::is_assignable<HeapPtr<Tracked>&, const Tracked*>::value, "");
 static_assert(!std::is_constructible<HeapPtr<int>, double*>::value, "");
 static_assert(!std::is_assignable<HeapPtr<int>&, double*>::value, "");
+// A derived pointer too, as generic code (a factory with SFINAE, std::optional)
+// needs to hear: a copy would slice the object.
+struct AdoptionBase
+{
+    virtual ~AdoptionBase() = default;
+};
+struct AdoptionDerived : AdoptionBase
+{
+};
+static_assert(!std::is_constructible<HeapPtr<AdoptionBase>, AdoptionDerived*>::value, "");
+static_assert(!std::is_assignable<HeapPtr<AdoptionBase>&, AdoptionDerived*>::value, "");
+static_assert(!std::is_constructible<HeapPtr<const AdoptionBase>, AdoptionDerived*>::value, "");
+static_assert(std::is_constructible<HeapPtr<AdoptionBase>, AdoptionBase*>::value, "");
+static_assert(std::is_assignable<HeapPtr<AdoptionBase>&, AdoptionBase*>::value, "");
 
 // Each qualified T by a name of its own: a typed case is named after its
 // type as typeid prints it, which drops the qualifiers, so the three cases

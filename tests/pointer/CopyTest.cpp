@@ -122,4 +122,87 @@ TEST_F(CopyAssignmentFailureTest, ThrowingCopyLeavesTheTargetEmpty)
     EXPECT_EQ(Tracked::events(), (Events{"make 0", "make 1", "destroy 0", "copy of 1 throws"}));
 }
 
+// A source that the target's own object holds, as a list's or a tree's child:
+// the copy is made before the old object, and the source with it, goes.
+struct ListNode
+{
+    explicit ListNode(int value) : tag(value) {}
+
+    Tracked tag;
+    HeapPtr<ListNode> next;
+};
+
+struct TreeNode
+{
+    explicit TreeNode(int value) : tag(value) {}
+
+    Tracked tag;
+    HeapPtr<TreeNode> left;
+    HeapPtr<TreeNode> right;
+};
+
+using CopyAssignmentFromOwnChildTest = TrackedTest;
+
+// g++'s -Wuse-after-free follows the delete-then-copy path here too, which
+// the header's test of where the source lies rules out (README: limits).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
+
+TEST_F(CopyAssignmentFromOwnChildTest, ListHeadTakesACopyOfItsNext)
+{
+    HeapPtr<ListNode> head(new ListNode(1));
+    head->next = new ListNode(2);
+    head->next->next = new ListNode(3);
+    Tracked::takeEvents();
+
+    head = head->next;
+
+    EXPECT_EQ(Tracked::events(),
+              (Events{"copy 3 of 1", "copy 4 of 2", "destroy 2", "destroy 1", "destroy 0"}));
+    ASSERT_NE(head.get(), nullptr);
+    EXPECT_EQ(head->tag.value(), 2);
+    ASSERT_NE(head->next.get(), nullptr);
+    EXPECT_EQ(head->next->tag.value(), 3);
+    EXPECT_EQ(head->next->next.get(), nullptr);
+}
+
+TEST_F(CopyAssignmentFromOwnChildTest, TreeRootTakesACopyOfOneSubtree)
+{
+    HeapPtr<TreeNode> root(new TreeNode(1));
+    root->left = new TreeNode(2);
+    root->right = new TreeNode(3);
+    root->right->left = new TreeNode(4);
+    Tracked::takeEvents();
+
+    root = root->right;
+
+    EXPECT_EQ(Tracked::events(), (Events{"copy 4 of 2", "copy 5 of 3", "destroy 3", "destroy 2",
+                                         "destroy 1", "destroy 0"}));
+    ASSERT_NE(root.get(), nullptr);
+    EXPECT_EQ(root->tag.value(), 3);
+    ASSERT_NE(root->left.get(), nullptr);
+    EXPECT_EQ(root->left->tag.value(), 4);
+    EXPECT_EQ(root->right.get(), nullptr);
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+// A pointer in the same object that is not its own child keeps the order.
+TEST_F(CopyAssignmentFromOwnChildTest, ASiblingKeepsTheDeleteThenCopyOrder)
+{
+    HeapPtr<TreeNode> root(new TreeNode(1));
+    root->left = new TreeNode(2);
+    root->right = new TreeNode(3);
+    Tracked::takeEvents();
+
+    root->left = root->right;
+
+    EXPECT_EQ(Tracked::events(), (Events{"destroy 1", "copy 3 of 2"}));
+    EXPECT_EQ(root->left->tag.value(), 3);
+}
+
 } // namespace

@@ -34,7 +34,7 @@ foreach(row IN LISTS rows)
   run(STEP "preprocessing with _MSVC_LANG ${msvcLang}" OUTPUT macros ERROR errors WORKING_DIRECTORY ${WORK_DIR}
       COMMAND ${CXX} ${flags} -std=c++98 ${define} -x c++ -E ${dumpMacros} ${HEADER})
   if(macro STREQUAL "release")
-    if(macros MATCHES "\n *([^\n]*) T\\* release\\(\\)")
+    if(macros MATCHES "\n *([^\n]*[^ \n]) +T\\* release\\(\\)")
       set(actual "${CMAKE_MATCH_1}")
     else()
       set(actual "(no release)")
