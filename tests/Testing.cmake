@@ -208,16 +208,17 @@ function(heapptr_add_script_test name script)
 endfunction()
 
 # heapptr_expect_compile_error(<name> <standard> <pattern> [SOURCE <file>]
-# [DEFINITIONS <definition>...] [OPTIONS <option>...]): the test
+# [DEFINITIONS <definition>...] [OPTIONS <option>...] [FIRST_ERROR]): the test
 # CompileError.<name>.Cxx<standard> builds fail/<SOURCE>.cpp (fail/<name>.cpp
 # by default) twice: with HEAPPTR_CONTROL defined, which must compile, and
-# without, which must fail with a message matching the pattern (see
+# without, which must fail with a message matching the pattern, in its
+# first error with FIRST_ERROR (see
 # tests/compile/ExpectCompileError.cmake). The targets take no warning flags:
 # a warning turned into an error would pass for the error that is expected.
 # Where the warning is the subject, OPTIONS turns that one into an error.
 # DEFINITIONS selects the case in a file shared by several.
 function(heapptr_expect_compile_error name standard pattern)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "${heapptr_test_options}" "${heapptr_test_values};SOURCE"
+  cmake_parse_arguments(PARSE_ARGV 3 arg "${heapptr_test_options};FIRST_ERROR" "${heapptr_test_values};SOURCE"
                         "${heapptr_test_lists};DEFINITIONS;OPTIONS")
   heapptr_forward_options(options)
   if(NOT arg_SOURCE)
@@ -239,7 +240,7 @@ function(heapptr_expect_compile_error name standard pattern)
   heapptr_add_script_test(
     CompileError.${name}.Cxx${standard} ${PROJECT_SOURCE_DIR}/tests/compile/ExpectCompileError.cmake
     DEFINE BUILD_DIR=${PROJECT_BINARY_DIR} CONTROL=heapptr_${name}_${standard}_control
-           TARGET=heapptr_${name}_${standard}_fault "PATTERN=${pattern}"
+           TARGET=heapptr_${name}_${standard}_fault "PATTERN=${pattern}" FIRST_ERROR=${arg_FIRST_ERROR}
     BUILDS_IN_TREE TIMEOUT 120 ${options})
 endfunction()
 
