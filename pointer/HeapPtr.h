@@ -5,13 +5,12 @@
 // no array, and no object of a class derived from T, which a copy would slice.
 #ifndef HEAPPTR_H
 #define HEAPPTR_H
-
 #include <cassert>
 #if !defined(NDEBUG) && (defined(__GXX_RTTI) || defined(_CPPRTTI))
 #define HEAPPTR_CHECKS_SLICING // with typeid, so only where RTTI is on
 #include <typeinfo>
 #endif
-#if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L) // MSVC's own
+#if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L) // MSVC's version
 #define HEAPPTR_CPP11 1 // left defined, for users
 #define HEAPPTR_NOEXCEPT noexcept
 #define HEAPPTR_CONSTEXPR_FROM_CPP11 constexpr
@@ -21,25 +20,26 @@
 #define HEAPPTR_CONSTEXPR_FROM_CPP11
 #endif
 #if defined(__cpp_constexpr_dynamic_alloc) && __cpp_constexpr_dynamic_alloc >= 201907L
-#define HEAPPTR_CONSTANT_EVALUATION 1 // new and delete work there from C++20
+#define HEAPPTR_CONSTEXPR_ALLOCATION 1 // new and delete in constant evaluation, from C++20
 #define HEAPPTR_CONSTEXPR_FROM_CPP20 constexpr
 #else
-#define HEAPPTR_CONSTANT_EVALUATION 0
+#define HEAPPTR_CONSTEXPR_ALLOCATION 0
 #define HEAPPTR_CONSTEXPR_FROM_CPP20
 #endif
 namespace heapptr_detail
 {
-// D is derived from B, cv aside, when each is the other's base one way only.
-template <class B, class D, class R = int, bool = __is_base_of(B, D) && !__is_base_of(D, B)>
-struct IfDerived
+template <bool derived, class R> struct IfDerivedType
 {
 };
-template <class B, class D, class R> struct IfDerived<B, D, R, true>
+template <class R> struct IfDerivedType<true, R>
 {
     typedef R type;
 };
+template <class B, class D, class R = int> // D derived from B, cv aside: a base one way only
+struct IfDerived : IfDerivedType<__is_base_of(B, D) && !__is_base_of(D, B), R>
+{
+};
 } // namespace heapptr_detail
-
 template <typename T> class HeapPtr
 {
 public:
@@ -95,8 +95,8 @@ public:
 
     // The old object goes before the copy is made, so a traced T shows its
     // destructor first; if the copy throws, this pointer is left empty. A
-    // source inside the old object (`node = node->next`) is copied first:
-    // g++'s -Wuse-after-free does not see that test, and is answered here.
+    // source inside the old object (`node = node->next`) is copied first, and
+    // a throw keeps the old one: g++'s -Wuse-after-free misses that test.
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuse-after-free"
@@ -145,6 +145,8 @@ public:
         return *this;
     }
 #endif
+
+    // --- Destruction
 
     HEAPPTR_CONSTEXPR_FROM_CPP20 ~HeapPtr()
     {
@@ -218,8 +220,9 @@ public:
 private:
     // --- Implementation
 
-    // The one spelling of null: a value-initialised T*. A literal 0 draws
-    // -Wzero-as-null-pointer-constant, and nullptr is not C++98.
+    // The one spelling of null (the checks above keep their quoted literal 0):
+    // a value-initialised T*. A literal 0 draws -Wzero-as-null-pointer-constant,
+    // and nullptr is not C++98.
     static HEAPPTR_CONSTEXPR_FROM_CPP11 T* null() HEAPPTR_NOEXCEPT
     {
         return T_pointer();
@@ -282,7 +285,7 @@ private:
 
     static HEAPPTR_CONSTEXPR_FROM_CPP20 bool constantEvaluated() HEAPPTR_NOEXCEPT
     {
-#if HEAPPTR_CONSTANT_EVALUATION
+#if HEAPPTR_CONSTEXPR_ALLOCATION
         return __builtin_is_constant_evaluated();
 #else
         return false;
@@ -354,7 +357,7 @@ HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr<T> makeHeapPtr(Args&&... args)
 #endif
 
 #undef HEAPPTR_CHECKS_SLICING
-#undef HEAPPTR_CONSTANT_EVALUATION
+#undef HEAPPTR_CONSTEXPR_ALLOCATION
 #undef HEAPPTR_NODISCARD
 #undef HEAPPTR_NOEXCEPT
 #undef HEAPPTR_CONSTEXPR_FROM_CPP11

@@ -120,10 +120,8 @@ step "shellcheck"
 shellcheck .ci/run scripts/*.sh bench/*.sh || fail "shellcheck"
 
 step "cppcheck"
-# cppcheck does not know _Pragma, which the header uses where the checks
-# stand; --force keeps every other configuration checked beside that define.
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr --quiet \
-  --std=c++03 --language=c++ --force -D'_Pragma(x)=' -I pointer -I samples samples/*.cpp demo/*.cpp ||
+  --std=c++03 --language=c++ -I pointer -I samples samples/*.cpp demo/*.cpp ||
   fail "cppcheck"
 
 echo

@@ -207,21 +207,23 @@ constexpr Outcome made()
 // is declared: g++ 12 refuses an implicit virtual one here.
 struct Shape
 {
-    constexpr Shape() = default;
+    constexpr explicit Shape(Outcome& outcome) : tag(outcome, 3) {}
     constexpr Shape(const Shape&) = default;
     Shape& operator=(const Shape&) = delete;
     constexpr virtual ~Shape() {}
-    constexpr virtual int corners() const { return 0; }
+    constexpr virtual int corners() const { return tag.value(); }
+
+    Counted tag;
 };
 
 constexpr Outcome polymorphicCopy()
 {
     Outcome o{};
     {
-        const HeapPtr<Shape> shape(new Shape);
+        const HeapPtr<Shape> shape(new Shape(o));
         HeapPtr<Shape> copy(shape);
         copy = shape;
-        o.holds = copy.get() != shape.get() && copy->corners() == 0;
+        o.holds = copy.get() != shape.get() && copy->corners() == 3;
     }
     return o;
 }
@@ -239,6 +241,6 @@ static_assert(moves() == Outcome{2, 0, 2, true}, "move construction and assignme
 static_assert(selfMove() == Outcome{1, 0, 1, true}, "self-move");
 static_assert(moveFromOwnNext() == Outcome{2, 0, 2, true}, "head = std::move(head->next)");
 static_assert(made() == Outcome{1, 0, 1, true}, "makeHeapPtr");
-static_assert(polymorphicCopy() == Outcome{0, 0, 0, true}, "a polymorphic T copied as itself");
+static_assert(polymorphicCopy() == Outcome{1, 2, 3, true}, "a polymorphic T copied as itself");
 
 } // namespace

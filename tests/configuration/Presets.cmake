@@ -45,27 +45,43 @@ if(NOT toolchains)
   fail("no toolchain files in ${SOURCE_DIR}/cmake/toolchains")
 endif()
 
-# What each selecting test preset runs, as CTest selects it: the presets,
-# copied beside a stand-in project whose tests carry the names and labels of
-# the real ones, and listed by `ctest --preset`.
-#   preset    test it must run              its labels
-set(kept
-    sanitize "Sanitizer.address.Reports" "sanitizer"
-    sanitize "Sanitizer.undefined.Reports" "sanitizer"
-    sanitize "OwnershipTest.StartsEmpty" ""
-    valgrind "Valgrind.Demo" "valgrind"
-    valgrind "Valgrind.heapptr_pointer_tests" "valgrind")
+# What each selecting test preset runs, and what it leaves out, as CTest
+# selects it: the presets, copied beside a stand-in project whose tests carry
+# the names and labels of the real ones, and listed by `ctest --preset`.
+#   test                                  its labels
+set(tests
+    "Sanitizer.address.Reports" "sanitizer"
+    "Sanitizer.undefined.Reports" "sanitizer"
+    "OwnershipTest.StartsEmpty" ""
+    "CompileError.ImplicitInt.Cxx17" "builds"
+    "Readme.ExamplesAreTheCompiledFiles" "reads-sources,host-only"
+    "Valgrind.Demo" "valgrind"
+    "Valgrind.heapptr_pointer_tests" "valgrind")
+#   preset    test                                 runs it
+set(selection
+    sanitize "Sanitizer.address.Reports" yes
+    sanitize "Sanitizer.undefined.Reports" yes
+    sanitize "OwnershipTest.StartsEmpty" yes
+    sanitize "CompileError.ImplicitInt.Cxx17" no
+    sanitize "Readme.ExamplesAreTheCompiledFiles" no
+    valgrind "Valgrind.Demo" yes
+    valgrind "Valgrind.heapptr_pointer_tests" yes
+    valgrind "OwnershipTest.StartsEmpty" no)
 set(root "${WORK_DIR}/root")
 file(REMOVE_RECURSE "${root}")
 file(MAKE_DIRECTORY "${root}")
 file(COPY "${SOURCE_DIR}/CMakePresets.json" DESTINATION "${root}")
 set(stand_in "cmake_minimum_required(VERSION 3.21)\nproject(StandIn LANGUAGES NONE)\nenable_testing()\n")
-set(rows "${kept}")
-set(selecting)
-while(rows)
-  list(POP_FRONT rows preset test labels)
+while(tests)
+  list(POP_FRONT tests test labels)
+  string(REPLACE "," ";" labels "${labels}")
   string(APPEND stand_in "add_test(NAME [[${test}]] COMMAND \${CMAKE_COMMAND} -E true)\n"
          "set_tests_properties([[${test}]] PROPERTIES LABELS [[${labels}]])\n")
+endwhile()
+set(rows "${selection}")
+set(selecting)
+while(rows)
+  list(POP_FRONT rows preset test runs)
   list(APPEND selecting ${preset})
 endwhile()
 file(WRITE "${root}/CMakeLists.txt" "${stand_in}")
@@ -76,15 +92,22 @@ foreach(preset IN LISTS selecting)
   run(WORKING_DIRECTORY "${root}" COMMAND ${CMAKE_CTEST_COMMAND} --preset ${preset} -N)
   set(selected_${preset} "${output}")
 endforeach()
-set(rows "${kept}")
+set(rows "${selection}")
 while(rows)
-  list(POP_FRONT rows preset test labels)
+  list(POP_FRONT rows preset test runs)
   string(REPLACE "." "\\." pattern "${test}")
-  if(NOT selected_${preset} MATCHES "Test +#[0-9]+: ${pattern}\n")
-    fail("${preset}: its test preset does not run ${test} (labels: ${labels}):\n${selected_${preset}}")
+  if(selected_${preset} MATCHES "Test +#[0-9]+: ${pattern}\n")
+    set(ran yes)
+  else()
+    set(ran no)
+  endif()
+  if(runs AND NOT ran)
+    fail("${preset}: its test preset does not run ${test}:\n${selected_${preset}}")
+  elseif(NOT runs AND ran)
+    fail("${preset}: its test preset runs ${test}, which it must leave out:\n${selected_${preset}}")
   endif()
 endwhile()
 
 list(REMOVE_ITEM presets default demo)
 finish("warnings are errors in ${presets}, not in default and demo; each toolchain has its preset; "
-       "the sanitize and valgrind runs keep their checks")
+       "the sanitize and valgrind runs keep their checks and leave out the rest")

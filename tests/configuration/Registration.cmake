@@ -1,7 +1,9 @@
 # Every test of the build at BUILD_DIR, as CTest lists it, has a timeout and,
 # given SESSION (a Windows build run by wine), requires that fixture, unless
 # it sets it up or cleans it up: what tests/Testing.cmake gives each test it
-# registers. Run with cmake -P and: CTEST, BUILD_DIR, SESSION (may be empty).
+# registers. Each kind that a helper names carries the labels the presets
+# select by, and what builds in this tree its lock. Run with cmake -P and:
+# CTEST, BUILD_DIR, SESSION (may be empty).
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
@@ -11,6 +13,12 @@ if(count EQUAL 0)
   fail("CTest lists no tests in ${BUILD_DIR}")
   finish()
 endif()
+# name          labels it must carry        lock it must hold
+set(kinds
+    "^CompileError[.]" "builds" heapptr_build_tree
+    "^Package[.]" "builds" ""
+    "^Readme[.]" "reads-sources" ""
+    "^Valgrind[.]" "valgrind" "")
 math(EXPR last "${count} - 1")
 foreach(index RANGE ${last})
   string(JSON test GET "${json}" tests ${index})
@@ -18,6 +26,8 @@ foreach(index RANGE ${last})
   string(JSON properties ERROR_VARIABLE none GET "${test}" properties)
   set(timeout "")
   set(fixtures "")
+  set(labels "")
+  set(locks "")
   if(NOT none)
     string(JSON property_count LENGTH "${properties}")
     math(EXPR property_last "${property_count} - 1")
@@ -26,6 +36,14 @@ foreach(index RANGE ${last})
       string(JSON value GET "${properties}" ${property} value)
       if(property_name STREQUAL "TIMEOUT")
         set(timeout "${value}")
+      elseif(property_name MATCHES "^(LABELS|RESOURCE_LOCK)$")
+        string(REGEX REPLACE "[][\" ]" "" value "${value}")
+        string(REPLACE "," ";" value "${value}")
+        if(property_name STREQUAL "LABELS")
+          set(labels ${value})
+        else()
+          set(locks ${value})
+        endif()
       elseif(property_name MATCHES "^FIXTURES_(REQUIRED|SETUP|CLEANUP)$")
         # A list comes as a JSON array.
         string(REGEX REPLACE "[][\" ]" "" value "${value}")
@@ -37,6 +55,18 @@ foreach(index RANGE ${last})
   if(timeout STREQUAL "")
     fail("${name} has no timeout: register it through tests/Testing.cmake")
   endif()
+  set(rules "${kinds}")
+  while(rules)
+    list(POP_FRONT rules pattern label lock)
+    if(name MATCHES "${pattern}")
+      if(NOT label IN_LIST labels)
+        fail("${name} is not labelled ${label}, which its helper in tests/Testing.cmake gives it")
+      endif()
+      if(lock AND NOT lock IN_LIST locks)
+        fail("${name} does not hold the ${lock} lock, which its helper in tests/Testing.cmake gives it")
+      endif()
+    endif()
+  endwhile()
   if(SESSION AND NOT SESSION IN_LIST fixtures)
     fail("${name} does not require the ${SESSION} fixture: register it through tests/Testing.cmake")
   endif()

@@ -145,7 +145,7 @@ using CopyAssignmentFromOwnChildTest = TrackedTest;
 
 // g++'s -Wuse-after-free follows the delete-then-copy path here too, which
 // the header's test of where the source lies rules out (README: limits).
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuse-after-free"
 #endif
@@ -187,7 +187,7 @@ TEST_F(CopyAssignmentFromOwnChildTest, TreeRootTakesACopyOfOneSubtree)
     EXPECT_EQ(root->right.get(), nullptr);
 }
 
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
 #pragma GCC diagnostic pop
 #endif
 

@@ -1,5 +1,7 @@
 // What constant evaluation refuses (C++20): a released object never deleted,
-// an empty dereference, a sliced copy. The control does each the right way.
+// an empty dereference, a sliced copy, a copy from the target's own child
+// (whose address the header cannot test there). The control does each the
+// right way.
 #include "HeapPtr.h"
 
 struct Shape
@@ -24,6 +26,22 @@ constexpr bool evaluate()
     delete taken;
 #endif
     return taken != nullptr;
+#elif defined(HEAPPTR_OWN_CHILD)
+    struct Node
+    {
+        constexpr explicit Node(int v) : value(v) {}
+        int value;
+        HeapPtr<Node> next;
+    };
+    HeapPtr<Node> head(new Node(1));
+    head->next = new Node(2);
+#ifdef HEAPPTR_CONTROL
+    const HeapPtr<Node> next(head->next); // a copy of one's own, first
+    head = next;
+#else
+    head = head->next;
+#endif
+    return head->value == 2;
 #elif defined(HEAPPTR_EMPTY_DEREFERENCE)
 #ifdef HEAPPTR_CONTROL
     HeapPtr<int> pointer(new int(0));

@@ -1,5 +1,5 @@
-// The header silences a warning about its own checks' literal 0 and nothing
-// else: after it, the consumer's own warnings are the consumer's again.
+// The header silences warnings about its own code alone (its checks' literal
+// 0): after it, the consumer's own warnings are the consumer's again.
 #include "HeapPtr.h"
 
 int* none()
