@@ -253,10 +253,7 @@ private:
     };
     template <typename U> struct HeapPtr_holds_single_objects_not_arrays<U, true>;
     typedef char SingleObjectsOnly[sizeof(HeapPtr_holds_single_objects_not_arrays<T>)];
-#endif
-
-#if !HEAPPTR_CPP11
-    // Left incomplete, so that the error names the reason.
+    // Left incomplete too: the derived-pointer members above name it.
     template <typename U> struct HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it;
 #endif
 
