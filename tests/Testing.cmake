@@ -1,8 +1,8 @@
 # How every test is registered. Each helper goes through heapptr_add_test(),
-# which gives the test what it needs by what it declares: its timeout, its
-# labels, the lock on the build tree, the fixtures it requires, and, for a
-# Windows build run by wine, the wine session (tests/wine). So a test added
-# anywhere, by any of these, gets them; nothing else calls add_test.
+# which gives the test what it needs by what it declares: its kind, its
+# timeout, its labels, the lock on the build tree, the fixtures it requires,
+# and, for a Windows build run by wine, the wine session (tests/wine). So a
+# test added anywhere, by any of these, gets them; nothing else calls add_test.
 #
 # heapptr_add_test(<name> [<option>...] COMMAND <command>...)
 #   (the options first: an argument of the command may look like one)
@@ -19,21 +19,59 @@
 #   TIMEOUT <seconds>        instead of the default, 300
 #   REQUIRES <fixture>...    fixtures it needs set up first
 #   SETS_UP <fixture>, CLEANS_UP <fixture>   it is that fixture's setup, cleanup
-#   PROPERTIES <property> <value>...         any other test property
+#   PROPERTIES <property> <value>...         any other test property (not
+#                    LABELS, TIMEOUT or the fixtures: the options above set them)
 #
 # The kinds of test, each on top of it, taking its options too:
 #   heapptr_add_gtest(<target> <source>...)     a GoogleTest suite
 #   heapptr_add_script_test(<name> <script> [DEFINE <variable>=<value>...])
 #                                               a cmake -P script
+#   heapptr_add_readme_test(<name> <script> ...)   a script that holds a README
+#                                               block to what it describes
 #   heapptr_expect_compile_error(<name> <standard> <pattern> ...)   see below
 #   heapptr_add_consumer_test(<name> <project-dir> ...)             see below
 #   heapptr_add_demo_test(<name> <target> [README <file>])  the demo's run
 #   heapptr_add_skipped_test(<name> <reason>)   a test that cannot run here
 #
+# What the tests of one folder may take from another is here, and nothing
+# else: these functions and the HEAPPTR_* variables below.
+#   HEAPPTR_WINE_FIXTURE     the fixture of the wine session every test of a
+#                            Windows build run by wine requires (else empty)
+#   HEAPPTR_FRESH            `--fresh` where CMake has it: a configure of a
+#                            test's own starts afresh, nothing cached counting
+#   HEAPPTR_INSTALLED_PREFIX (tests/CMakeLists.txt) the prefix the package
+#                            tests install into, fixture heapptr_installed;
+#                            empty where this build installs nothing
+#
 # Labels: builds, reads-sources, valgrind, host-only (what HOST_ONLY
-# registered) and sanitizer (tests/configuration); the test presets select by
-# them. CONTRIBUTING.md ("Adding a test") has an example of each kind.
+# registered), sanitizer (tests/configuration), and kind:<kind>, which each
+# helper stamps; the test presets select by them. CONTRIBUTING.md ("Adding a
+# test") has an example of each kind.
 include_guard(GLOBAL)
+
+# What each kind of test is. The helper of a kind stamps it on every test it
+# registers, as the label kind:<kind>, and gives it the options of its row:
+# the labels and the lock they mean follow (heapptr_test_properties()).
+# tests/configuration's registration and presets checks read this table.
+#   kind           the options it implies
+set(HEAPPTR_TEST_KINDS
+    gtest          ""
+    command        ""
+    script         ""
+    readme         "HOST_ONLY,READS_SOURCES"
+    compile-error  "BUILDS_IN_TREE"
+    consumer       "BUILDS"
+    demo           ""
+    valgrind       "VALGRIND"
+    skipped        "")
+# What an option gives a test, beyond whether it is registered.
+#   option          label           lock
+set(HEAPPTR_TEST_OPTION_EFFECTS
+    HOST_ONLY       host-only       ""
+    BUILDS          builds          ""
+    BUILDS_IN_TREE  builds          heapptr_build_tree
+    READS_SOURCES   reads-sources   ""
+    VALGRIND        valgrind        "")
 
 option(HEAPPTR_VALGRIND "Also run the demo and each suite under valgrind memcheck (tests labelled valgrind)" OFF)
 if(HEAPPTR_VALGRIND)
@@ -47,20 +85,19 @@ endif()
 
 # One wineserver and one wine prefix serve the whole run of a Windows build.
 if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
-  set(heapptr_session heapptr_wine)
+  set(HEAPPTR_WINE_FIXTURE heapptr_wine)
 else()
-  set(heapptr_session)
+  set(HEAPPTR_WINE_FIXTURE)
 endif()
 
-# A configure of its own starts afresh, so that nothing cached by an earlier
-# run counts.
-set(heapptr_fresh)
+set(HEAPPTR_FRESH)
 if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.24)
-  set(heapptr_fresh --fresh)
+  set(HEAPPTR_FRESH --fresh)
 endif()
 
 set(heapptr_test_options HOST_ONLY BUILDS BUILDS_IN_TREE READS_SOURCES VALGRIND)
-set(heapptr_test_values TIMEOUT SETS_UP CLEANS_UP)
+# KIND is the helpers' own: each stamps its kind, which forwarding leaves out.
+set(heapptr_test_values KIND TIMEOUT SETS_UP CLEANS_UP)
 # COMMAND is heapptr_add_test()'s own, read past by the other two.
 set(heapptr_test_lists LABELS REQUIRES PROPERTIES COMMAND)
 
@@ -75,7 +112,7 @@ function(heapptr_forward_options out)
     endif()
   endforeach()
   foreach(keyword IN LISTS heapptr_test_values heapptr_test_lists)
-    if(DEFINED arg_${keyword} AND NOT keyword STREQUAL "COMMAND")
+    if(DEFINED arg_${keyword} AND NOT keyword MATCHES "^(COMMAND|KIND)$")
       list(APPEND forward ${keyword})
       foreach(value IN LISTS arg_${keyword})
         string(REPLACE ";" "\\;" value "${value}")
@@ -86,9 +123,38 @@ function(heapptr_forward_options out)
   set(${out} "${forward}" PARENT_SCOPE)
 endfunction()
 
+# The kind a helper stamps: the caller's KIND (a helper built on another
+# passes its own), else the helper's.
+macro(heapptr_kind out default)
+  if(arg_KIND)
+    set(${out} ${arg_KIND})
+  else()
+    set(${out} ${default})
+  endif()
+endmacro()
+
+# After parsing (prefix `arg`): the options that KIND implies, as though
+# given, from HEAPPTR_TEST_KINDS.
+macro(heapptr_add_kind_options name)
+  list(FIND HEAPPTR_TEST_KINDS "${arg_KIND}" heapptr_row)
+  math(EXPR heapptr_odd "${heapptr_row} % 2")
+  if(heapptr_row EQUAL -1 OR heapptr_odd)
+    message(FATAL_ERROR "${name}: \"${arg_KIND}\" is no kind of HEAPPTR_TEST_KINDS in tests/Testing.cmake")
+  endif()
+  math(EXPR heapptr_row "${heapptr_row} + 1")
+  list(GET HEAPPTR_TEST_KINDS ${heapptr_row} heapptr_implied)
+  string(REPLACE "," ";" heapptr_implied "${heapptr_implied}")
+  foreach(heapptr_option IN LISTS heapptr_implied)
+    set(arg_${heapptr_option} TRUE)
+  endforeach()
+endmacro()
+
 # Whether a test declared so is registered in this build.
 function(heapptr_test_is_registered out)
   cmake_parse_arguments(PARSE_ARGV 1 arg "${heapptr_test_options}" "${heapptr_test_values}" "${heapptr_test_lists}")
+  if(arg_KIND)
+    heapptr_add_kind_options("a test")
+  endif()
   if((arg_HOST_ONLY AND CMAKE_CROSSCOMPILING) OR (arg_VALGRIND AND NOT HEAPPTR_VALGRIND))
     set(${out} FALSE PARENT_SCOPE)
   else()
@@ -96,43 +162,41 @@ function(heapptr_test_is_registered out)
   endif()
 endfunction()
 
-# The test properties that the options declare, as a list of property-value
-# pairs; `default_timeout` unless TIMEOUT says otherwise.
+# The test properties that the kind and the options declare, as a list of
+# property-value pairs; `default_timeout` unless TIMEOUT says otherwise.
 function(heapptr_test_properties out default_timeout)
   cmake_parse_arguments(PARSE_ARGV 2 arg "${heapptr_test_options}" "${heapptr_test_values}" "${heapptr_test_lists}")
-  set(labels ${arg_LABELS})
-  if(arg_HOST_ONLY)
-    list(APPEND labels host-only)
-  endif()
-  if(arg_BUILDS OR arg_BUILDS_IN_TREE)
-    list(APPEND labels builds)
-  endif()
-  if(arg_READS_SOURCES)
-    list(APPEND labels reads-sources)
-  endif()
-  if(arg_VALGRIND)
-    list(APPEND labels valgrind)
-  endif()
+  heapptr_add_kind_options("a test")
+  set(labels kind:${arg_KIND} ${arg_LABELS})
+  set(locks)
+  set(effects "${HEAPPTR_TEST_OPTION_EFFECTS}")
+  while(effects)
+    list(POP_FRONT effects option label lock)
+    if(arg_${option})
+      list(APPEND labels ${label})
+      list(APPEND locks ${lock})
+    endif()
+  endwhile()
+  list(REMOVE_DUPLICATES labels)
   set(timeout ${default_timeout})
   if(arg_TIMEOUT)
     set(timeout ${arg_TIMEOUT})
   endif()
   set(required ${arg_REQUIRES})
-  if(heapptr_session AND NOT arg_SETS_UP STREQUAL heapptr_session AND NOT arg_CLEANS_UP STREQUAL heapptr_session)
-    list(APPEND required ${heapptr_session})
+  if(HEAPPTR_WINE_FIXTURE AND NOT arg_SETS_UP STREQUAL HEAPPTR_WINE_FIXTURE
+     AND NOT arg_CLEANS_UP STREQUAL HEAPPTR_WINE_FIXTURE)
+    list(APPEND required ${HEAPPTR_WINE_FIXTURE})
   endif()
 
-  set(properties TIMEOUT ${timeout})
-  if(labels)
-    list(JOIN labels "\\;" labels)
-    list(APPEND properties LABELS "${labels}")
-  endif()
+  list(JOIN labels "\\;" labels)
+  set(properties TIMEOUT ${timeout} LABELS "${labels}")
   if(required)
     list(JOIN required "\\;" required)
     list(APPEND properties FIXTURES_REQUIRED "${required}")
   endif()
-  if(arg_BUILDS_IN_TREE)
-    list(APPEND properties RESOURCE_LOCK heapptr_build_tree)
+  if(locks)
+    list(JOIN locks "\\;" locks)
+    list(APPEND properties RESOURCE_LOCK "${locks}")
   endif()
   if(arg_SETS_UP)
     list(APPEND properties FIXTURES_SETUP ${arg_SETS_UP})
@@ -140,6 +204,13 @@ function(heapptr_test_properties out default_timeout)
   if(arg_CLEANS_UP)
     list(APPEND properties FIXTURES_CLEANUP ${arg_CLEANS_UP})
   endif()
+  # Set here after the rest, these would replace what the options gave.
+  foreach(owned IN ITEMS LABELS TIMEOUT RESOURCE_LOCK FIXTURES_REQUIRED FIXTURES_SETUP FIXTURES_CLEANUP)
+    if(owned IN_LIST arg_PROPERTIES)
+      message(FATAL_ERROR "PROPERTIES ${owned} would replace what the options give: "
+                          "use LABELS, TIMEOUT, BUILDS_IN_TREE, REQUIRES, SETS_UP or CLEANS_UP")
+    endif()
+  endforeach()
   list(APPEND properties ${arg_PROPERTIES})
   set(${out} "${properties}" PARENT_SCOPE)
 endfunction()
@@ -149,11 +220,14 @@ function(heapptr_add_test name)
   if(NOT arg_COMMAND OR arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "heapptr_add_test(${name}): options, then COMMAND <command>..., not: ${ARGN}")
   endif()
-  heapptr_test_is_registered(registered ${ARGN})
+  heapptr_kind(kind command)
+  # The options alone, not the command: an argument of it may look like one.
+  heapptr_forward_options(options)
+  heapptr_test_is_registered(registered KIND ${kind} ${options})
   if(NOT registered)
     return()
   endif()
-  heapptr_test_properties(properties 300 ${ARGN})
+  heapptr_test_properties(properties 300 KIND ${kind} ${options})
   add_test(NAME ${name} COMMAND ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES ${properties})
 endfunction()
@@ -167,6 +241,7 @@ function(heapptr_add_gtest target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "${heapptr_test_options}" "${heapptr_test_values}" "${heapptr_test_lists}")
   set(sources ${arg_UNPARSED_ARGUMENTS})
   heapptr_forward_options(options)
+  heapptr_kind(kind gtest)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE heapptr_test_support heapptr_warnings)
   # clang-tidy's checks read the suites, its static analyzer does not: it
@@ -177,16 +252,16 @@ function(heapptr_add_gtest target)
   if(CMAKE_CXX_CLANG_TIDY)
     set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${CMAKE_CXX_CLANG_TIDY};--checks=-clang-analyzer-*")
   endif()
-  heapptr_test_is_registered(registered ${options})
+  heapptr_test_is_registered(registered KIND ${kind} ${options})
   if(registered)
     if(CMAKE_CROSSCOMPILING_EMULATOR)
-      heapptr_add_test(${target} TIMEOUT 600 ${options} COMMAND ${target})
+      heapptr_add_test(${target} KIND ${kind} TIMEOUT 600 ${options} COMMAND ${target})
     else()
-      heapptr_test_properties(properties 120 ${options})
+      heapptr_test_properties(properties 120 KIND ${kind} ${options})
       gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 PROPERTIES ${properties})
     endif()
   endif()
-  heapptr_add_test(Valgrind.${target} VALGRIND TIMEOUT 600 ${options} COMMAND ${HEAPPTR_MEMCHECK}
+  heapptr_add_test(Valgrind.${target} KIND valgrind TIMEOUT 600 ${options} COMMAND ${HEAPPTR_MEMCHECK}
                    $<TARGET_FILE:${target}>)
 endfunction()
 
@@ -197,6 +272,7 @@ function(heapptr_add_script_test name script)
   cmake_parse_arguments(PARSE_ARGV 2 arg "${heapptr_test_options}" "${heapptr_test_values}"
                         "${heapptr_test_lists};DEFINE")
   heapptr_forward_options(options)
+  heapptr_kind(kind script)
   get_filename_component(script "${script}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   set(defines)
   foreach(define IN LISTS arg_DEFINE)
@@ -204,7 +280,15 @@ function(heapptr_add_script_test name script)
     string(REPLACE ";" "\\;" define "${define}")
     list(APPEND defines "-D${define}")
   endforeach()
-  heapptr_add_test(${name} ${options} COMMAND ${CMAKE_COMMAND} ${defines} -P ${script})
+  heapptr_add_test(${name} KIND ${kind} ${options} COMMAND ${CMAKE_COMMAND} ${defines} -P ${script})
+endfunction()
+
+# heapptr_add_readme_test(<name> <script> [DEFINE <variable>=<value>...]
+# [<option>...]): a script test that holds a block of README.md, or a
+# statement of it, to what it describes; it reads the sources, the same on
+# every platform (kind readme: HOST_ONLY, READS_SOURCES).
+function(heapptr_add_readme_test name script)
+  heapptr_add_script_test(${name} ${script} KIND readme ${ARGN})
 endfunction()
 
 # heapptr_expect_compile_error(<name> <standard> <pattern> [SOURCE <file>]
@@ -241,7 +325,7 @@ function(heapptr_expect_compile_error name standard pattern)
     CompileError.${name}.Cxx${standard} ${PROJECT_SOURCE_DIR}/tests/compile/ExpectCompileError.cmake
     DEFINE BUILD_DIR=${PROJECT_BINARY_DIR} CONTROL=heapptr_${name}_${standard}_control
            TARGET=heapptr_${name}_${standard}_fault "PATTERN=${pattern}" FIRST_ERROR=${arg_FIRST_ERROR}
-    BUILDS_IN_TREE TIMEOUT 120 ${options})
+    KIND compile-error TIMEOUT 120 ${options})
 endfunction()
 
 # heapptr_add_consumer_test(<name> <project-dir> [RUN] [INSTALLS_ALONE]
@@ -259,7 +343,7 @@ function(heapptr_add_consumer_test name source_dir)
                         "${heapptr_test_values};OWN_TOOLCHAIN" "${heapptr_test_lists};OPTIONS")
   heapptr_forward_options(test_options)
   set(build_dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
-  set(options ${heapptr_fresh})
+  set(options ${HEAPPTR_FRESH})
   if(arg_OWN_TOOLCHAIN)
     list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${arg_OWN_TOOLCHAIN})
     set(emulator "")
@@ -283,7 +367,7 @@ function(heapptr_add_consumer_test name source_dir)
     list(APPEND test_command -P ${PROJECT_SOURCE_DIR}/tests/package/RunConsumer.cmake)
   endif()
   heapptr_add_test(
-    Package.${name} BUILDS ${test_options}
+    Package.${name} KIND consumer ${test_options}
     COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test ${source_dir} ${build_dir} --build-generator ${CMAKE_GENERATOR}
             --build-makeprogram ${CMAKE_MAKE_PROGRAM} --build-options ${options} ${arg_OPTIONS} ${test_command})
 endfunction()
@@ -297,8 +381,10 @@ function(heapptr_add_demo_test name target)
   cmake_parse_arguments(PARSE_ARGV 2 arg "${heapptr_test_options}" "${heapptr_test_values};README"
                         "${heapptr_test_lists}")
   heapptr_forward_options(options)
+  set(kind demo)
   set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
   if(arg_VALGRIND)
+    set(kind valgrind)
     set(emulator ${HEAPPTR_MEMCHECK})
   endif()
   set(readme)
@@ -310,20 +396,17 @@ function(heapptr_add_demo_test name target)
     DEFINE DEMO=$<TARGET_FILE:${target}> "EMULATOR=${emulator}"
            GOLDEN=${PROJECT_SOURCE_DIR}/tests/demo/transcript.golden WINDOWS=${WIN32}
            WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name} ${readme}
-    ${options})
+    KIND ${kind} ${options})
 endfunction()
 
 # heapptr_add_skipped_test(<name> <reason> [<option>...]): a test that
-# cannot run here says why and shows as skipped, never as passed; on CI (CI
-# set in the environment), which installs what every test needs, it fails,
-# since a skipped test would leave CI green.
+# cannot run here says why and shows as skipped, never as passed. Where the
+# environment sets HEAPPTR_CI when the test runs, as .ci/run does, it fails
+# instead: CI installs what every test needs, and a skip would leave it green
+# with a package missing from its list (tests/support/Skip.cmake).
 function(heapptr_add_skipped_test name reason)
   cmake_parse_arguments(PARSE_ARGV 2 arg "${heapptr_test_options}" "${heapptr_test_values}" "${heapptr_test_lists}")
   heapptr_forward_options(options)
-  if("$ENV{CI}")
-    set(verdict FAIL_REGULAR_EXPRESSION)
-  else()
-    set(verdict SKIP_REGULAR_EXPRESSION)
-  endif()
-  heapptr_add_test(${name} ${options} PROPERTIES ${verdict} "not run" COMMAND ${CMAKE_COMMAND} -E echo "${reason}: not run")
+  heapptr_add_test(${name} KIND skipped ${options} PROPERTIES SKIP_REGULAR_EXPRESSION ": not run here"
+                   COMMAND ${CMAKE_COMMAND} "-DREASON=${reason}" -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/support/Skip.cmake)
 endfunction()

@@ -1,9 +1,10 @@
-# Every test of the build at BUILD_DIR, as CTest lists it, has a timeout and,
-# given SESSION (a Windows build run by wine), requires that fixture, unless
-# it sets it up or cleans it up: what tests/Testing.cmake gives each test it
-# registers. Each kind that a helper names carries the labels the presets
-# select by, and what builds in this tree its lock. Run with cmake -P and:
-# CTEST, BUILD_DIR, SESSION (may be empty).
+# Every test of the build at BUILD_DIR, as CTest lists it, is what
+# tests/Testing.cmake registers: it has a timeout, one kind of KINDS (the
+# label kind:<kind> its helper stamps), the labels and lock of the options
+# that kind implies (OPTION_EFFECTS), and, given SESSION (a Windows build run
+# by wine), requires that fixture unless it sets it up or cleans it up. Run
+# with cmake -P and: CTEST, BUILD_DIR, KINDS, OPTION_EFFECTS (the tables
+# HEAPPTR_TEST_KINDS and HEAPPTR_TEST_OPTION_EFFECTS), SESSION (may be empty).
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
@@ -13,12 +14,39 @@ if(count EQUAL 0)
   fail("CTest lists no tests in ${BUILD_DIR}")
   finish()
 endif()
-# name          labels it must carry        lock it must hold
-set(kinds
-    "^CompileError[.]" "builds" heapptr_build_tree
-    "^Package[.]" "builds" ""
-    "^Readme[.]" "reads-sources" ""
-    "^Valgrind[.]" "valgrind" "")
+# kind -> the labels and lock it must carry, through the options it implies.
+set(rows "${KINDS}")
+set(kinds)
+while(rows)
+  list(POP_FRONT rows kind implied)
+  list(APPEND kinds ${kind})
+  string(REPLACE "," ";" implied "${implied}")
+  set(labels_${kind})
+  set(locks_${kind})
+  set(options_${kind})
+  foreach(option IN LISTS implied)
+    set(effects "${OPTION_EFFECTS}")
+    set(known FALSE)
+    while(effects)
+      list(POP_FRONT effects effect label lock)
+      if(effect STREQUAL option)
+        set(known TRUE)
+        list(APPEND labels_${kind} ${label})
+        list(APPEND options_${kind} ${option})
+        if(lock)
+          list(APPEND locks_${kind} ${lock})
+        endif()
+      endif()
+    endwhile()
+    if(NOT known)
+      fail("HEAPPTR_TEST_KINDS: kind ${kind} implies ${option}, which HEAPPTR_TEST_OPTION_EFFECTS does not have")
+    endif()
+  endforeach()
+endwhile()
+if(NOT kinds)
+  fail("no kinds of test given (KINDS)")
+  finish()
+endif()
 math(EXPR last "${count} - 1")
 foreach(index RANGE ${last})
   string(JSON test GET "${json}" tests ${index})
@@ -55,18 +83,33 @@ foreach(index RANGE ${last})
   if(timeout STREQUAL "")
     fail("${name} has no timeout: register it through tests/Testing.cmake")
   endif()
-  set(rules "${kinds}")
-  while(rules)
-    list(POP_FRONT rules pattern label lock)
-    if(name MATCHES "${pattern}")
-      if(NOT label IN_LIST labels)
-        fail("${name} is not labelled ${label}, which its helper in tests/Testing.cmake gives it")
+  set(kind "")
+  foreach(label IN LISTS labels)
+    if(label MATCHES "^kind:(.*)$")
+      if(NOT kind STREQUAL "")
+        fail("${name} has two kinds, ${kind} and ${CMAKE_MATCH_1}: its PROPERTIES or LABELS repeat what a helper stamps")
       endif()
-      if(lock AND NOT lock IN_LIST locks)
-        fail("${name} does not hold the ${lock} lock, which its helper in tests/Testing.cmake gives it")
-      endif()
+      set(kind ${CMAKE_MATCH_1})
     endif()
-  endwhile()
+  endforeach()
+  if(kind STREQUAL "")
+    fail("${name} has no kind (a label kind:<kind>): register it through a helper of tests/Testing.cmake")
+  elseif(NOT kind IN_LIST kinds)
+    fail("${name} is of kind ${kind}, which HEAPPTR_TEST_KINDS in tests/Testing.cmake does not have")
+  else()
+    foreach(label IN LISTS labels_${kind})
+      if(NOT label IN_LIST labels)
+        fail("${name}, a test of kind ${kind}, lacks the label ${label}: the kind implies "
+             "${options_${kind}} (HEAPPTR_TEST_KINDS); give that option, or register it with the kind's helper")
+      endif()
+    endforeach()
+    foreach(lock IN LISTS locks_${kind})
+      if(NOT lock IN_LIST locks)
+        fail("${name}, a test of kind ${kind}, does not hold the ${lock} lock: the kind implies "
+             "${options_${kind}} (HEAPPTR_TEST_KINDS); give that option, or register it with the kind's helper")
+      endif()
+    endforeach()
+  endif()
   if(SESSION AND NOT SESSION IN_LIST fixtures)
     fail("${name} does not require the ${SESSION} fixture: register it through tests/Testing.cmake")
   endif()
