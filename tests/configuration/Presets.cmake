@@ -1,42 +1,127 @@
-# What the presets promise, read from CMake's own view of CMakePresets.json:
-# the quick start's presets (default, demo) warn without stopping, every
-# other one, which CI runs, treats warnings as errors; each toolchain file in
+# What the presets promise, as CMake itself reads CMakePresets.json: the
+# quick start's presets (default, demo) warn without stopping, every other
+# one, which CI runs, treats warnings as errors; each toolchain file in
 # cmake/toolchains/ is used by the preset of its name; and the test presets
-# that select keep what they are for: the sanitizers' own checks in the
-# sanitize run, the valgrind runs in the valgrind one.
-# Run with cmake -P and: SOURCE_DIR, WORK_DIR.
+# that select keep what they are for: the sanitizers' own checks and the
+# suites in the sanitize run, the valgrind runs in the valgrind one, and of
+# every kind of test (tests/Testing.cmake) what each says. Each configure
+# preset configures a stand-in project beside a copy of the presets, which
+# records what it was given; its tests stand for the kinds. So the check
+# reads no tool's report of the presets, whose form changes between CMake
+# versions (CMake 4 prints nothing for `--preset <name> -N`).
+# Run with cmake -P and: SOURCE_DIR, WORK_DIR, KINDS, OPTION_EFFECTS (the
+# tables HEAPPTR_TEST_KINDS and HEAPPTR_TEST_OPTION_EFFECTS).
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
-run(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" --list-presets=configure)
+#   preset    a test of kind (+ a label)   runs it
+set(selection
+    sanitize  command+sanitizer            yes
+    sanitize  gtest                        yes
+    sanitize  command                      yes
+    sanitize  script                       yes
+    sanitize  demo                         yes
+    sanitize  skipped                      yes
+    sanitize  readme                       no
+    sanitize  compile-error                no
+    sanitize  consumer                     no
+    sanitize  script+builds                no
+    sanitize  valgrind                     yes
+    valgrind  valgrind                     yes
+    valgrind  gtest                        no
+    valgrind  command                      no
+    valgrind  script                       no
+    valgrind  demo                         no
+    valgrind  skipped                      no
+    valgrind  readme                       no
+    valgrind  compile-error                no
+    valgrind  consumer                     no)
+
+set(root "${WORK_DIR}/root")
+file(REMOVE_RECURSE "${root}")
+file(MAKE_DIRECTORY "${root}/cmake")
+file(COPY "${SOURCE_DIR}/CMakePresets.json" DESTINATION "${root}")
+file(COPY "${SOURCE_DIR}/cmake/toolchains" DESTINATION "${root}/cmake")
+
+# One stand-in test per row: the labels its kind's helper gives it.
+string(CONCAT stand_in "cmake_minimum_required(VERSION 3.21)\nproject(StandIn LANGUAGES NONE)\n"
+                     "file(WRITE \"\${CMAKE_BINARY_DIR}/given.cmake\" \"set(strict [[\${HEAPPTR_WARNINGS_AS_ERRORS}]])\\n"
+                     "set(toolchain [[\${CMAKE_TOOLCHAIN_FILE}]])\\n\")\nenable_testing()\n")
+set(rows "${selection}")
+set(selecting)
+set(stood_in)
+while(rows)
+  list(POP_FRONT rows preset test runs)
+  list(APPEND selecting ${preset})
+  if(test IN_LIST stood_in)
+    continue()
+  endif()
+  list(APPEND stood_in ${test})
+  string(REPLACE "+" ";" parts "${test}")
+  list(POP_FRONT parts kind)
+  list(FIND KINDS "${kind}" at)
+  if(at EQUAL -1)
+    fail("the selection names a kind ${kind} that HEAPPTR_TEST_KINDS does not have")
+    continue()
+  endif()
+  math(EXPR at "${at} + 1")
+  list(GET KINDS ${at} implied)
+  string(REPLACE "," ";" implied "${implied}")
+  set(labels kind:${kind} ${parts})
+  set(effects "${OPTION_EFFECTS}")
+  while(effects)
+    list(POP_FRONT effects option label lock)
+    if(option IN_LIST implied)
+      list(APPEND labels ${label})
+    endif()
+  endwhile()
+  string(APPEND stand_in "add_test(NAME [[${test}]] COMMAND \${CMAKE_COMMAND} -E true)\n"
+         "set_tests_properties([[${test}]] PROPERTIES LABELS [[${labels}]])\n")
+endwhile()
+file(WRITE "${root}/CMakeLists.txt" "${stand_in}")
+list(REMOVE_DUPLICATES selecting)
+
+# Every kind has its row in every selecting preset: a new kind says where it runs.
+set(rows "${KINDS}")
+while(rows)
+  list(POP_FRONT rows kind implied)
+  foreach(preset IN LISTS selecting)
+    if(NOT "${selection}" MATCHES "(^|;)${preset};${kind};")
+      fail("the selection does not say whether ${preset}'s test preset runs a test of kind ${kind}")
+    endif()
+  endforeach()
+endwhile()
+
+run(WORKING_DIRECTORY "${root}" COMMAND ${CMAKE_COMMAND} --list-presets=configure)
 string(REGEX MATCHALL "\n  \"[^\"]+\"" presets "${output}")
 list(TRANSFORM presets REPLACE "^\n  \"(.*)\"$" "\\1")
 if(NOT "default" IN_LIST presets OR NOT "demo" IN_LIST presets)
-  message(FATAL_ERROR "no default or demo preset among: ${presets}")
+  fail("no default or demo preset among: ${presets}")
+  finish()
 endif()
 
 foreach(preset IN LISTS presets)
-  # -N: the preset's variables, printed without configuring anything.
-  run(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" --preset ${preset} -N)
-  string(FIND "${output}" "HEAPPTR_WARNINGS_AS_ERRORS=\"ON\"" strict)
+  run(WORKING_DIRECTORY "${root}" STEP "configuring the stand-in with preset ${preset}"
+      COMMAND ${CMAKE_COMMAND} --preset ${preset})
+  include("${root}/build/${preset}/given.cmake")
   if(preset MATCHES "^(default|demo)$")
-    if(NOT strict EQUAL -1)
+    if(strict)
       fail("${preset}: the quick start's preset treats warnings as errors")
     endif()
-  elseif(strict EQUAL -1)
+  elseif(NOT strict)
     fail("${preset}: a preset CI runs does not treat warnings as errors")
   endif()
-  set(variables_${preset} "${output}")
+  set(toolchain_${preset} "${toolchain}")
 endforeach()
 
-file(GLOB toolchains RELATIVE "${SOURCE_DIR}/cmake/toolchains" "${SOURCE_DIR}/cmake/toolchains/*.cmake")
+file(GLOB toolchains RELATIVE "${root}/cmake/toolchains" "${root}/cmake/toolchains/*.cmake")
 foreach(toolchain IN LISTS toolchains)
   string(REGEX REPLACE "\\.cmake$" "" preset "${toolchain}")
   set(used "")
-  if("${variables_${preset}}" MATCHES "CMAKE_TOOLCHAIN_FILE:FILEPATH=\"([^\"]+)\"")
-    file(REAL_PATH "${CMAKE_MATCH_1}" used)
+  if(NOT "${toolchain_${preset}}" STREQUAL "")
+    file(REAL_PATH "${toolchain_${preset}}" used BASE_DIRECTORY "${root}")
   endif()
-  file(REAL_PATH "${SOURCE_DIR}/cmake/toolchains/${toolchain}" expected)
+  file(REAL_PATH "${root}/cmake/toolchains/${toolchain}" expected)
   if(NOT used STREQUAL expected)
     fail("${preset}: no preset of that name uses cmake/toolchains/${toolchain}")
   endif()
@@ -45,66 +130,23 @@ if(NOT toolchains)
   fail("no toolchain files in ${SOURCE_DIR}/cmake/toolchains")
 endif()
 
-# What each selecting test preset runs, and what it leaves out, as CTest
-# selects it: the presets, copied beside a stand-in project whose tests carry
-# the names and labels of the real ones, and listed by `ctest --preset`.
-#   test                                  its labels
-set(tests
-    "Sanitizer.address.Reports" "sanitizer"
-    "Sanitizer.undefined.Reports" "sanitizer"
-    "OwnershipTest.StartsEmpty" ""
-    "CompileError.ImplicitInt.Cxx17" "builds"
-    "Readme.ExamplesAreTheCompiledFiles" "reads-sources,host-only"
-    "Valgrind.Demo" "valgrind"
-    "Valgrind.heapptr_pointer_tests" "valgrind")
-#   preset    test                                 runs it
-set(selection
-    sanitize "Sanitizer.address.Reports" yes
-    sanitize "Sanitizer.undefined.Reports" yes
-    sanitize "OwnershipTest.StartsEmpty" yes
-    sanitize "CompileError.ImplicitInt.Cxx17" no
-    sanitize "Readme.ExamplesAreTheCompiledFiles" no
-    valgrind "Valgrind.Demo" yes
-    valgrind "Valgrind.heapptr_pointer_tests" yes
-    valgrind "OwnershipTest.StartsEmpty" no)
-set(root "${WORK_DIR}/root")
-file(REMOVE_RECURSE "${root}")
-file(MAKE_DIRECTORY "${root}")
-file(COPY "${SOURCE_DIR}/CMakePresets.json" DESTINATION "${root}")
-set(stand_in "cmake_minimum_required(VERSION 3.21)\nproject(StandIn LANGUAGES NONE)\nenable_testing()\n")
-while(tests)
-  list(POP_FRONT tests test labels)
-  string(REPLACE "," ";" labels "${labels}")
-  string(APPEND stand_in "add_test(NAME [[${test}]] COMMAND \${CMAKE_COMMAND} -E true)\n"
-         "set_tests_properties([[${test}]] PROPERTIES LABELS [[${labels}]])\n")
-endwhile()
-set(rows "${selection}")
-set(selecting)
-while(rows)
-  list(POP_FRONT rows preset test runs)
-  list(APPEND selecting ${preset})
-endwhile()
-file(WRITE "${root}/CMakeLists.txt" "${stand_in}")
-list(REMOVE_DUPLICATES selecting)
 foreach(preset IN LISTS selecting)
-  # The preset's own build folder, as its test preset finds it.
-  run(COMMAND ${CMAKE_COMMAND} -S "${root}" -B "${root}/build/${preset}")
   run(WORKING_DIRECTORY "${root}" COMMAND ${CMAKE_CTEST_COMMAND} --preset ${preset} -N)
   set(selected_${preset} "${output}")
 endforeach()
 set(rows "${selection}")
 while(rows)
   list(POP_FRONT rows preset test runs)
-  string(REPLACE "." "\\." pattern "${test}")
+  string(REPLACE "+" "[+]" pattern "${test}")
   if(selected_${preset} MATCHES "Test +#[0-9]+: ${pattern}\n")
     set(ran yes)
   else()
     set(ran no)
   endif()
   if(runs AND NOT ran)
-    fail("${preset}: its test preset does not run ${test}:\n${selected_${preset}}")
+    fail("${preset}: its test preset does not run a test of kind ${test}:\n${selected_${preset}}")
   elseif(NOT runs AND ran)
-    fail("${preset}: its test preset runs ${test}, which it must leave out:\n${selected_${preset}}")
+    fail("${preset}: its test preset runs a test of kind ${test}, which it must leave out:\n${selected_${preset}}")
   endif()
 endwhile()
 
