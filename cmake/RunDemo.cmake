@@ -12,17 +12,9 @@ get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 # script of the tests' support, which needs nothing built.
 include(${root}/tests/support/Run.cmake)
 
-# The presets build with Ninja; without it CMake's own errors end in a
-# misleading one about the compiler.
-find_program(ninja NAMES ninja-build ninja samu NAMES_PER_DIR NO_CACHE)
-if(NOT ninja)
-  message(FATAL_ERROR "The quick start builds with Ninja, and there is none on the PATH. Install it (on Debian: "
-                      "apt-get install ninja-build) and run this again, or build and run the demonstration "
-                      "without presets, as the README's quick start without presets does, in ${root}:\n"
-                      "  cmake -S . -B build/plain -DHEAPPTR_BUILD_TESTS=OFF\n"
-                      "  cmake --build build/plain --target heapptr_demo\n"
-                      "  build/plain/demo/heapptr_demo")
-endif()
+# The presets build with Ninja.
+include(${root}/cmake/Ninja.cmake)
+heapptr_require_ninja("The quick start, which builds with the presets," "${root}")
 
 run(STEP "Configuring the demonstration's build" WORKING_DIRECTORY "${root}"
     COMMAND ${CMAKE_COMMAND} --preset demo)

@@ -11,6 +11,7 @@
 # GENERATOR and MAKE_PROGRAM, the build's own.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Readme.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/Ninja.cmake)
 
 # The COMMAND must fail, and its output, line breaks aside, hold each text
 # that SAYS lists; `output` is left with it, for more checks.
@@ -55,13 +56,12 @@ endif()
 # The PATH without Ninja: a folder that holds it is replaced by a mirror of
 # everything else in it, so that the compiler finds its assembler and linker
 # as before.
-set(ninja_names ninja-build ninja samu)
 set(path "")
 set(index 0)
 string(REPLACE ":" ";" folders "$ENV{PATH}")
 foreach(folder IN LISTS folders)
   set(found "")
-  foreach(name IN LISTS ninja_names)
+  foreach(name IN LISTS HEAPPTR_NINJA_NAMES)
     if(EXISTS "${folder}/${name}" AND NOT IS_DIRECTORY "${folder}/${name}")
       set(found "${folder}/${name}")
     endif()
@@ -78,7 +78,7 @@ foreach(folder IN LISTS folders)
   # A name with a bracket (the program [) would split the list wrongly.
   string(REGEX REPLACE "[^;]*[][][^;]*" "" programs "${programs}")
   foreach(program IN LISTS programs)
-    if(NOT program STREQUAL "" AND NOT program IN_LIST ninja_names AND NOT IS_DIRECTORY "${folder}/${program}")
+    if(NOT program STREQUAL "" AND NOT program IN_LIST HEAPPTR_NINJA_NAMES AND NOT IS_DIRECTORY "${folder}/${program}")
       file(CREATE_LINK "${folder}/${program}" "${mirror}/${program}" SYMBOLIC)
     endif()
   endforeach()
@@ -91,23 +91,25 @@ endif()
 list(JOIN path ":" path)
 set(ENV{PATH} "${path}")
 
+# Both give the README's route without presets, as it stands there.
+heapptr_readme_block("${SOURCE_DIR}/README.md" "quick start without presets" route)
+string(STRIP "${route}" route)
+string(REPLACE "\n" ";" route "${route}")
+
 # The advice comes before project(), so CMake's misleading second error
 # never does.
 refused(
   "Configuring for Ninja without it"
   COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/build" -G Ninja "-DCMAKE_CXX_COMPILER=${CXX}"
-  SAYS "apt-get install ninja-build" "CMAKE_MAKE_PROGRAM" "cmake -S . -B build/plain -DHEAPPTR_BUILD_TESTS=OFF")
+  SAYS "apt-get install ninja-build" "CMAKE_MAKE_PROGRAM" ${route})
 if(output MATCHES "CMAKE_CXX_COMPILER not set")
   fail("The advice came after CMake's own errors:\n${output}")
 endif()
 
 # The quick start's script, on a stand-in project, must stop before it
-# configures, and give the README's route without presets.
-heapptr_readme_block("${SOURCE_DIR}/README.md" "quick start without presets" route)
-string(STRIP "${route}" route)
-string(REPLACE "\n" ";" route "${route}")
+# configures.
 set(root "${WORK_DIR}/quickstart")
-file(COPY "${SOURCE_DIR}/cmake/RunDemo.cmake" DESTINATION "${root}/cmake")
+file(COPY "${SOURCE_DIR}/cmake/RunDemo.cmake" "${SOURCE_DIR}/cmake/Ninja.cmake" DESTINATION "${root}/cmake")
 file(COPY "${SOURCE_DIR}/tests/support/Run.cmake" DESTINATION "${root}/tests/support")
 file(COPY "${SOURCE_DIR}/CMakePresets.json" DESTINATION "${root}")
 file(WRITE "${root}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.21)\nproject(StandIn LANGUAGES NONE)\n")

@@ -8,7 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 set(root "${WORK_DIR}/root")
 file(REMOVE_RECURSE "${root}")
 file(MAKE_DIRECTORY "${root}/cmake" "${root}/tests/support")
-file(COPY "${SOURCE_DIR}/cmake/RunDemo.cmake" DESTINATION "${root}/cmake")
+file(COPY "${SOURCE_DIR}/cmake/RunDemo.cmake" "${SOURCE_DIR}/cmake/Ninja.cmake" DESTINATION "${root}/cmake")
 file(COPY "${SOURCE_DIR}/tests/support/Run.cmake" DESTINATION "${root}/tests/support")
 file(COPY "${SOURCE_DIR}/CMakePresets.json" DESTINATION "${root}")
 # The stand-in is put where the build's demo would be, and ends as
