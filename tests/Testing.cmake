@@ -42,6 +42,8 @@
 #   HEAPPTR_INSTALLED_PREFIX (tests/CMakeLists.txt) the prefix the package
 #                            tests install into, fixture heapptr_installed;
 #                            empty where this build installs nothing
+#   HEAPPTR_EXAMPLES         (examples/CMakeLists.txt) the README's examples
+#                            built, each the program heapptr_example_<lower>
 #
 # Labels: builds, reads-sources, valgrind, host-only (what HOST_ONLY
 # registered), sanitizer (tests/configuration), and kind:<kind>, which each
