@@ -38,25 +38,33 @@ std::string golden()
     return readFile(HEAPPTR_GOLDEN_TRANSCRIPT);
 }
 
-// Lines [from, to) of the golden transcript, counted from 1.
-std::string goldenLines(int from, int to)
+// The golden transcript split at the pause: the prompt is its one empty line
+// and the line after it; the program prints everything to the prompt's end,
+// then waits, then prints the rest.
+struct Pause
+{
+    std::string before;
+    int linesBefore;
+    std::string after;
+};
+
+Pause goldenPause()
 {
     const std::string all = golden();
-    std::size_t begin = 0;
-    for (int line = 1; line < from; ++line)
-        begin = all.find('\n', begin) + 1;
-    std::size_t end = begin;
-    for (int line = from; line < to; ++line)
-        end = all.find('\n', end) + 1;
-    return all.substr(begin, end - begin);
+    const std::size_t empty = all.find("\n\n");
+    if (empty == std::string::npos || all.find("\n\n", empty + 1) != std::string::npos)
+        throw std::runtime_error("the golden transcript must hold one empty line, the prompt's");
+    const std::size_t end = all.find('\n', empty + 2);
+    if (end == std::string::npos || end + 1 == all.size())
+        throw std::runtime_error("the golden transcript must go on after the prompt");
+    const std::string before = all.substr(0, end + 1);
+    return Pause{before, static_cast<int>(std::count(before.begin(), before.end(), '\n')),
+                 all.substr(end + 1)};
 }
 
-TEST(GoldenTranscript, HasNineteenLinesEndingWithTheLastDestruction)
+TEST(GoldenTranscript, HasOnePromptWithLinesAfterIt)
 {
-    const std::string all = golden();
-    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 19);
-    EXPECT_EQ(goldenLines(14, 16), "\nEnter a key to continue...\n");
-    EXPECT_EQ(goldenLines(19, 20), "Fred::dtor ID=4\n");
+    EXPECT_NO_THROW(goldenPause());
 }
 
 TEST(ClosedInput, EndsThePauseAndLeavesTheTranscript)
@@ -83,9 +91,10 @@ class PauseTest : public ::testing::TestWithParam<PauseCase>
 TEST_P(PauseTest, WaitsAfterThePromptForOneLine)
 {
     const PauseCase& c = GetParam();
+    const Pause pause = goldenPause();
     DemoProcess demo;
 
-    EXPECT_EQ(demo.readLines(15, kPatience), goldenLines(1, 16));
+    EXPECT_EQ(demo.readLines(pause.linesBefore, kPatience), pause.before);
     EXPECT_EQ(demo.readToEnd(kQuiet), "") << "the program did not wait";
     ASSERT_TRUE(demo.running());
 
@@ -98,7 +107,7 @@ TEST_P(PauseTest, WaitsAfterThePromptForOneLine)
         EXPECT_TRUE(demo.running());
         demo.closeInput();
     }
-    EXPECT_EQ(demo.readToEnd(kPatience), goldenLines(16, 20));
+    EXPECT_EQ(demo.readToEnd(kPatience), pause.after);
     const DemoProcess::Exit exit = demo.wait(kPatience);
     EXPECT_TRUE(exit.exited);
     EXPECT_EQ(exit.status, 0);
@@ -123,7 +132,7 @@ struct LostTranscriptCase
 {
     const char* name;
     DemoProcess::Output output;
-    bool readerLeavesAfterPrompt; // then lines 16 to 19 are all that is lost
+    bool readerLeavesAfterPrompt; // then the lines after the pause are all that is lost
 };
 
 class LostTranscriptTest : public ::testing::TestWithParam<LostTranscriptCase>
@@ -138,7 +147,8 @@ TEST_P(LostTranscriptTest, ExitsWithStatusOneAndSaysWhy)
         c.output);
     if (c.readerLeavesAfterPrompt)
     {
-        ASSERT_EQ(demo.readLines(15, kPatience), goldenLines(1, 16));
+        const Pause pause = goldenPause();
+        ASSERT_EQ(demo.readLines(pause.linesBefore, kPatience), pause.before);
         demo.closeOutput();
         demo.write("\n");
     }
