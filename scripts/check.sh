@@ -102,10 +102,41 @@ else
   timed "$test_command" bash -c "$test_command"
 fi
 
-step "g++ with warnings as errors and valgrind; clang++ with clang-tidy; clang++ 19; libc++; the sanitizers; Windows, 32-bit x86, s390x"
-for preset in valgrind clang clang-19 clang-libcxx sanitize windows-mingw linux-i686 linux-s390x; do
+# Every workflow preset of CMakePresets.json, each on the CMakes it lists:
+# the system's, then the newest, in a copy of the working tree of its own, so
+# that the two CMakes' caches never meet in one build folder.
+mapfile -t workflows < <(cmake -P scripts/workflows.cmake)
+((${#workflows[@]})) || fail "no workflow presets read from CMakePresets.json"
+newest=()
+step "the workflows on the system's CMake ($(cmake --version | head -n 1))"
+for entry in "${workflows[@]}"; do
+  read -r preset cmakes <<<"$entry"
+  [[ " $cmakes " == *" newest "* ]] && newest+=("$preset")
+  [[ " $cmakes " == *" system "* ]] || continue
+  # The test workflow is the README's test command, run above.
+  [[ $preset == test ]] && continue
   timed "workflow $preset" cmake --workflow --preset "$preset"
 done
+
+if ((${#newest[@]})); then
+  newest_tree() {
+    local dir=build/newest bin
+    bin=$(scripts/newest-cmake.sh) || return 1
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$dir"
+    echo "$PWD/$dir $bin"
+  }
+  if read -r newest_dir newest_bin < <(newest_tree) && [[ -n ${newest_bin:-} ]]; then
+    step "the workflows on the newest CMake ($("$newest_bin/cmake" --version | head -n 1)), in $newest_dir"
+    for preset in "${newest[@]}"; do
+      timed "workflow $preset on the newest CMake" \
+        env -C "$newest_dir" PATH="$newest_bin:$PATH" cmake --workflow --preset "$preset"
+    done
+  else
+    fail "the newest CMake (scripts/newest-cmake.sh)"
+  fi
+fi
 
 step "benchmark: builds, and bench/compare.sh --check"
 bench() { cmake --preset bench && cmake --build --preset bench && bench/compare.sh --check; }
