@@ -294,7 +294,7 @@ function(heapptr_add_readme_test name script)
 endfunction()
 
 # heapptr_expect_compile_error(<name> <standard> <pattern> [SOURCE <file>]
-# [DEFINITIONS <definition>...] [OPTIONS <option>...] [FIRST_ERROR]): the test
+# [DEFINITIONS <definition>...] [OPTIONS <option>...] [FIRST_ERROR] [NDEBUG]): the test
 # CompileError.<name>.Cxx<standard> builds fail/<SOURCE>.cpp (fail/<name>.cpp
 # by default) twice: with HEAPPTR_CONTROL defined, which must compile, and
 # without, which must fail with a message matching the pattern, in its
@@ -302,9 +302,11 @@ endfunction()
 # tests/compile/ExpectCompileError.cmake). The targets take no warning flags:
 # a warning turned into an error would pass for the error that is expected.
 # Where the warning is the subject, OPTIONS turns that one into an error.
-# DEFINITIONS selects the case in a file shared by several.
+# DEFINITIONS selects the case in a file shared by several. Their assertions
+# are on, as in every target of this project, whatever the configuration;
+# NDEBUG builds both with NDEBUG defined, as a consumer's release build does.
 function(heapptr_expect_compile_error name standard pattern)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "${heapptr_test_options};FIRST_ERROR" "${heapptr_test_values};SOURCE"
+  cmake_parse_arguments(PARSE_ARGV 3 arg "${heapptr_test_options};FIRST_ERROR;NDEBUG" "${heapptr_test_values};SOURCE"
                         "${heapptr_test_lists};DEFINITIONS;OPTIONS")
   heapptr_forward_options(options)
   if(NOT arg_SOURCE)
@@ -314,6 +316,11 @@ function(heapptr_expect_compile_error name standard pattern)
     set(target heapptr_${name}_${standard}_${variant})
     add_library(${target} OBJECT EXCLUDE_FROM_ALL fail/${arg_SOURCE}.cpp)
     target_link_libraries(${target} PRIVATE HeapPtr::HeapPtr)
+    if(arg_NDEBUG)
+      target_compile_definitions(${target} PRIVATE NDEBUG)
+    else()
+      target_link_libraries(${target} PRIVATE heapptr_assertions)
+    endif()
     # Nor clang-tidy: its findings would pass for the error that is expected.
     set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "")
     heapptr_use_standard(${target} ${standard})
