@@ -1,0 +1,26 @@
+# CHANGELOG.md's entries are versions, the newest first, and the newest is
+# the version project() states: a release that forgot its entry, or an entry
+# with no release, fails. Run with cmake -P and: CHANGELOG, VERSION.
+cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
+
+file(STRINGS "${CHANGELOG}" headings REGEX "^## ")
+if(NOT headings)
+  fail("${CHANGELOG} has no entries (## <version>)")
+  finish()
+endif()
+set(newer "")
+foreach(heading IN LISTS headings)
+  if(NOT heading MATCHES "^## ([0-9]+[.][0-9]+[.][0-9]+)$")
+    fail("${CHANGELOG}: \"${heading}\" names no version M.N.P")
+    continue()
+  endif()
+  set(version ${CMAKE_MATCH_1})
+  if(newer STREQUAL "" AND NOT version VERSION_EQUAL VERSION)
+    fail("${CHANGELOG}: the newest entry is ${version}, and project() states ${VERSION}")
+  elseif(NOT newer STREQUAL "" AND NOT version VERSION_LESS newer)
+    fail("${CHANGELOG}: ${version} comes after ${newer}, which is not newer")
+  endif()
+  set(newer ${version})
+endforeach()
+finish("${CHANGELOG}'s newest entry is ${VERSION}, project()'s")
