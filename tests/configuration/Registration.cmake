@@ -2,9 +2,12 @@
 # tests/Testing.cmake registers: it has a timeout, one kind of KINDS (the
 # label kind:<kind> its helper stamps), the labels and lock of the options
 # that kind implies (OPTION_EFFECTS), and, given SESSION (a Windows build run
-# by wine), requires that fixture unless it sets it up or cleans it up. Run
-# with cmake -P and: CTEST, BUILD_DIR, KINDS, OPTION_EFFECTS (the tables
-# HEAPPTR_TEST_KINDS and HEAPPTR_TEST_OPTION_EFFECTS), SESSION (may be empty).
+# by wine), requires that fixture unless it sets it up or cleans it up. What
+# a build must not register is absent too: the host's own tests (host-only)
+# from a cross build, the valgrind runs from a build without HEAPPTR_VALGRIND.
+# Run with cmake -P and: CTEST, BUILD_DIR, KINDS, OPTION_EFFECTS (the tables
+# HEAPPTR_TEST_KINDS and HEAPPTR_TEST_OPTION_EFFECTS), SESSION (may be
+# empty), CROSSCOMPILING, VALGRIND (the build's settings, true or false).
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
@@ -109,6 +112,12 @@ foreach(index RANGE ${last})
              "${options_${kind}} (HEAPPTR_TEST_KINDS); give that option, or register it with the kind's helper")
       endif()
     endforeach()
+  endif()
+  if(CROSSCOMPILING AND "host-only" IN_LIST labels)
+    fail("${name} is HOST_ONLY, and registered in a cross build")
+  endif()
+  if(NOT VALGRIND AND "valgrind" IN_LIST labels)
+    fail("${name} is a valgrind run, and registered without HEAPPTR_VALGRIND")
   endif()
   if(SESSION AND NOT SESSION IN_LIST fixtures)
     fail("${name} does not require the ${SESSION} fixture: register it through tests/Testing.cmake")
