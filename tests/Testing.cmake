@@ -45,9 +45,10 @@
 #   HEAPPTR_EXAMPLES         (examples/CMakeLists.txt) the README's examples
 #                            built, each the program heapptr_example_<lower>
 #
-# Labels: builds, reads-sources, valgrind, host-only (what HOST_ONLY
-# registered), sanitizer (tests/configuration), and kind:<kind>, which each
-# helper stamps; the test presets select by them. CONTRIBUTING.md ("Adding a
+# Labels: builds, builds-in-tree, reads-sources, valgrind, host-only (what
+# the options give: HEAPPTR_TEST_OPTION_EFFECTS), sanitizer
+# (tests/configuration), and kind:<kind>, which each helper stamps; the test
+# presets select by them. CONTRIBUTING.md ("Adding a
 # test") has an example of each kind.
 include_guard(GLOBAL)
 
@@ -66,14 +67,16 @@ set(HEAPPTR_TEST_KINDS
     demo           ""
     valgrind       "VALGRIND"
     skipped        "")
-# What an option gives a test, beyond whether it is registered.
-#   option          label           lock
+# What an option gives a test, beyond whether it is registered: a label of
+# its own each (and `builds` for both that build), so that what a test was
+# declared shows, and the lock where it has one.
+#   option          labels                  lock
 set(HEAPPTR_TEST_OPTION_EFFECTS
-    HOST_ONLY       host-only       ""
-    BUILDS          builds          ""
-    BUILDS_IN_TREE  builds          heapptr_build_tree
-    READS_SOURCES   reads-sources   ""
-    VALGRIND        valgrind        "")
+    HOST_ONLY       host-only               ""
+    BUILDS          builds                  ""
+    BUILDS_IN_TREE  "builds,builds-in-tree" heapptr_build_tree
+    READS_SOURCES   reads-sources           ""
+    VALGRIND        valgrind                "")
 
 option(HEAPPTR_VALGRIND "Also run the demo and each suite under valgrind memcheck (tests labelled valgrind)" OFF)
 if(HEAPPTR_VALGRIND)
@@ -173,9 +176,10 @@ function(heapptr_test_properties out default_timeout)
   set(locks)
   set(effects "${HEAPPTR_TEST_OPTION_EFFECTS}")
   while(effects)
-    list(POP_FRONT effects option label lock)
+    list(POP_FRONT effects option option_labels lock)
     if(arg_${option})
-      list(APPEND labels ${label})
+      string(REPLACE "," ";" option_labels "${option_labels}")
+      list(APPEND labels ${option_labels})
       list(APPEND locks ${lock})
     endif()
   endwhile()
