@@ -1,7 +1,8 @@
 # Builds and runs the project in consumer/, which imports the module, at one
 # standard and by one route, with a strict consumer's warnings as errors: its
 # program must prove and run every member and report it; an empty `->` and
-# `*` must end it at the header's assertion, naming HeapPtr.h and the line;
+# `*` must end it at the header's assertion, naming HeapPtr.h and the line,
+# and so must a copy that would slice;
 # a derived-pointer adoption must not compile, with the reason, and its
 # control must. Run with cmake -P and: SOURCE_DIR (the project's), WORK_DIR,
 # GENERATOR, MAKE_PROGRAM, CXX, STANDARD, and PREFIX (the installed package)
@@ -9,10 +10,14 @@
 cmake_minimum_required(VERSION 3.28)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
+# The installed route without the compiler's extensions, which the
+# package's interface must then leave off too; the source tree with them.
 if(PREFIX)
-  set(route -DCMAKE_PREFIX_PATH=${PREFIX})
+  set(route -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_CXX_EXTENSIONS=OFF)
+  set(std "c")
 else()
   set(route -DHEAPPTR_SOURCE_DIR=${SOURCE_DIR})
+  set(std "gnu")
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 # Debug: the assertions are on, as the consumer's build decides.
@@ -22,8 +27,8 @@ run(STEP "the consumer's configure"
             -DCMAKE_CXX_STANDARD=${STANDARD} -DCMAKE_CXX_STANDARD_REQUIRED=ON
             "-DCMAKE_PROJECT_INCLUDE=${SOURCE_DIR}/tests/package/StrictWarnings.cmake" ${route})
 run(STEP "the consumer's build" COMMAND ${CMAKE_COMMAND} --build "${WORK_DIR}" --verbose)
-if(NOT output MATCHES "-std=(c|gnu)\\+\\+${STANDARD}")
-  fail("the consumer was not built at C++${STANDARD}:\n${output}")
+if(NOT output MATCHES " -std=${std}\\+\\+${STANDARD} ")
+  fail("the consumer was not built with -std=${std}++${STANDARD}:\n${output}")
 endif()
 
 run(COMMAND "${WORK_DIR}/consumer")
@@ -32,16 +37,18 @@ if(NOT output STREQUAL "every member: 1111111111\n")
 endif()
 
 # glibc's message: `consumer: .../HeapPtr.h:53: ...: Assertion `m_ptr != 0' failed.`
-foreach(access_line IN ITEMS arrow:53 star:60)
-  string(REPLACE ":" ";" access_line "${access_line}")
-  list(GET access_line 0 access)
-  list(GET access_line 1 line)
-  run(ALLOW_FAILURE RESULT result TIMEOUT 60
-      COMMAND ${CMAKE_COMMAND} -E env HEAPPTR_EMPTY_ACCESS=${access} "${WORK_DIR}/consumer")
-  if(result STREQUAL "0" OR NOT output MATCHES "HeapPtr\\.h:${line}: [^\n]*m_ptr != 0")
-    fail("an empty ${access} did not stop at HeapPtr.h:${line}, m_ptr != 0 (${result}):\n${output}")
+#   fault  what must stop it
+set(faults
+    arrow "HeapPtr\\.h:53: [^\n]*m_ptr != 0"
+    star "HeapPtr\\.h:60: [^\n]*m_ptr != 0"
+    slice "HeapPtr\\.h:[0-9]+: [^\n]*a copy would slice this derived object")
+while(faults)
+  list(POP_FRONT faults fault pattern)
+  run(ALLOW_FAILURE RESULT result TIMEOUT 60 COMMAND ${CMAKE_COMMAND} -E env HEAPPTR_FAULT=${fault} "${WORK_DIR}/consumer")
+  if(result STREQUAL "0" OR NOT output MATCHES "${pattern}")
+    fail("HEAPPTR_FAULT=${fault} did not stop at /${pattern}/ (${result}):\n${output}")
   endif()
-endforeach()
+endwhile()
 
 set(reason "HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it")
 run(ALLOW_FAILURE RESULT result COMMAND ${CMAKE_COMMAND} --build "${WORK_DIR}" --target refused)

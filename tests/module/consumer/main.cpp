@@ -1,6 +1,7 @@
 // A program that imports the module, not the header: every member, proven
-// in constant evaluation and run. With HEAPPTR_EMPTY_ACCESS set to `arrow`
-// or `star` it uses an empty pointer, and the header's assertion must end it.
+// in constant evaluation and run. With HEAPPTR_FAULT set to `arrow` or
+// `star` it uses an empty pointer, with `slice` it copies a derived object as
+// its base: where the module's checks are on, the header's assertion ends it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,10 @@ struct Shape
     constexpr virtual ~Shape() = default;
     constexpr Shape& operator=(const Shape&) = default;
     int sides;
+};
+struct Square : Shape
+{
+    constexpr Square() : Shape(4) {}
 };
 
 // Each step's result in one decimal digit, so that a wrong one shows where.
@@ -71,11 +76,18 @@ static_assert(everyMember() == 1111111111, "every member, in constant evaluation
 int main()
 {
     HeapPtr<int> empty;
-    const char* const access = std::getenv("HEAPPTR_EMPTY_ACCESS");
-    if (access && std::strcmp(access, "arrow") == 0)
+    const char* const fault = std::getenv("HEAPPTR_FAULT");
+    if (fault && std::strcmp(fault, "arrow") == 0)
         return *empty.operator->();
-    if (access && std::strcmp(access, "star") == 0)
+    if (fault && std::strcmp(fault, "star") == 0)
         return *empty;
+    if (fault && std::strcmp(fault, "slice") == 0)
+    {
+        const HeapPtr<Shape> square(static_cast<Shape*>(new Square));
+        const HeapPtr<Shape> copy(square);
+        std::printf("sliced: a Shape of %d sides\n", copy->sides);
+        return 0;
+    }
     const long digits = everyMember();
     std::printf("every member: %ld\n", digits);
     return digits == 1111111111 ? 0 : 1;
