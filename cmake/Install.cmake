@@ -16,12 +16,34 @@ install(
   NAMESPACE HeapPtr::
   DESTINATION ${HEAPPTR_CMAKE_DIR})
 
+# The module, when it is built: its interface beside the header, which it
+# includes, and its library, for this architecture; a targets file of its
+# own, which the package reads with CMake 3.28 and later only. A consumer's
+# build compiles the interface again, with its own flags.
+set(HEAPPTR_PACKAGE_HAS_MODULE FALSE)
+if(TARGET HeapPtrModule)
+  set(HEAPPTR_PACKAGE_HAS_MODULE TRUE)
+  install(TARGETS HeapPtrModule EXPORT HeapPtrModuleTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          FILE_SET CXX_MODULES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  install(
+    EXPORT HeapPtrModuleTargets
+    NAMESPACE HeapPtr::
+    DESTINATION ${HEAPPTR_CMAKE_DIR}
+    CXX_MODULES_DIRECTORY module)
+endif()
+
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/HeapPtrConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/HeapPtrConfig.cmake INSTALL_DESTINATION ${HEAPPTR_CMAKE_DIR})
 # A request for another major version, or for a newer one, is refused. Header
-# only: the same package serves 32- and 64-bit consumers alike.
+# only: the same package serves 32- and 64-bit consumers alike, unless it
+# holds the module's library, which is this build's architecture.
+if(HEAPPTR_PACKAGE_HAS_MODULE)
+  set(heapptr_architecture)
+else()
+  set(heapptr_architecture ARCH_INDEPENDENT)
+endif()
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/HeapPtrConfigVersion.cmake
-                                 COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+                                 COMPATIBILITY SameMajorVersion ${heapptr_architecture})
 install(FILES ${PROJECT_BINARY_DIR}/HeapPtrConfig.cmake ${PROJECT_BINARY_DIR}/HeapPtrConfigVersion.cmake
         DESTINATION ${HEAPPTR_CMAKE_DIR})
 

@@ -3,8 +3,9 @@
 # one, which CI runs, treats warnings as errors; each toolchain file in
 # cmake/toolchains/ is used by the preset of its name; and the test presets
 # that select keep what they are for: the sanitizers' own checks and the
-# suites in the sanitize run, the valgrind runs in the valgrind one, and of
-# every kind of test (tests/Testing.cmake) what each says. Each configure
+# suites in the sanitize run, the valgrind runs in the valgrind one, the
+# module's tests alone in the module one, and of every kind of test
+# (tests/Testing.cmake) what each says. Each configure
 # preset configures a stand-in project beside a copy of the presets, which
 # records what it was given; its tests stand for the kinds. So the check
 # reads no tool's report of the presets, whose form changes between CMake
@@ -35,7 +36,20 @@ set(selection
     valgrind  skipped                      no
     valgrind  readme                       no
     valgrind  compile-error                no
-    valgrind  consumer                     no)
+    valgrind  consumer                     no
+    module    script+module                yes
+    module    command+module               yes
+    module    readme+module                yes
+    module    skipped+module               yes
+    module    gtest                        no
+    module    command                      no
+    module    script                       no
+    module    demo                         no
+    module    skipped                      no
+    module    readme                       no
+    module    compile-error                no
+    module    consumer                     no
+    module    valgrind                     no)
 
 set(root "${WORK_DIR}/root")
 file(REMOVE_RECURSE "${root}")

@@ -27,9 +27,10 @@ foreach(index RANGE 1 ${block_COUNT})
     endif()
   elseif(marker MATCHES "^<!--")
     # The quick start's blocks are the commands scripts/check.sh runs; the gdb
-    # session is run by tests/debugger/, the lifetime chart read by tests/demo/.
+    # session is run by tests/debugger/, the lifetime chart read by tests/demo/,
+    # the module's route without CMake run by tests/module/.
     if(NOT marker MATCHES
-       "^<!-- (fragment|transcript|lifetime chart|quick start|quick start without presets|gdb session) -->$")
+       "^<!-- (fragment|transcript|lifetime chart|quick start|quick start without presets|gdb session|module without CMake) -->$")
       fail("${where}: ${marker} is no marker: <!-- example: FILE --> or <!-- fragment -->")
     endif()
   elseif(block_${index}_LANGUAGE STREQUAL "cpp")
