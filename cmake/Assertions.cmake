@@ -3,8 +3,10 @@
 # done per target (heapptr_warnings brings it along), never by editing the
 # global CMAKE_CXX_FLAGS_<CONFIG>: those belong to the user. `-UNDEBUG`
 # comes after the configuration's flags on the command line, so it wins.
+# A target about NDEBUG builds themselves (the hardened death tests and
+# benchmark) sets its property HEAPPTR_NDEBUG and gets `-DNDEBUG` there instead.
 add_library(heapptr_assertions INTERFACE)
-target_compile_options(heapptr_assertions INTERFACE -UNDEBUG)
+target_compile_options(heapptr_assertions INTERFACE $<IF:$<BOOL:$<TARGET_PROPERTY:HEAPPTR_NDEBUG>>,-DNDEBUG,-UNDEBUG>)
 
 # CMake's own Release flags define NDEBUG; that is not a request, but NDEBUG
 # put anywhere else by hand is one, and is answered rather than ignored.

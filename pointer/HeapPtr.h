@@ -51,19 +51,42 @@ public:
     HEAPPTR_CONSTEXPR_FROM_CPP20 T* operator->() const
     {
         assert(m_ptr != 0);
+        hardenedCheck();
         return m_ptr;
     }
-
     // Dereference: the same precondition as member access.
     HEAPPTR_CONSTEXPR_FROM_CPP20 T& operator*() const
     {
         assert(m_ptr != 0);
+        hardenedCheck();
         return *m_ptr;
     }
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
 
+private:
+    // NDEBUG takes the assertions away. A build that asks for hardening keeps
+    // their test: HEAPPTR_HARDENED=1, libstdc++'s _GLIBCXX_ASSERTIONS, or a
+    // libc++ hardening mode but none (libc++ 18 and later define the modes in
+    // the <__config> that <cassert> includes). It ends the program by a trap,
+    // before the access: assert's message would need a header of its own.
+    HEAPPTR_CONSTEXPR_FROM_CPP20 void hardenedCheck() const HEAPPTR_NOEXCEPT
+    {
+#if defined(NDEBUG) &&                                                                             \
+    ((defined(HEAPPTR_HARDENED) && HEAPPTR_HARDENED) || defined(_GLIBCXX_ASSERTIONS) ||            \
+     (defined(_LIBCPP_HARDENING_MODE) && defined(_LIBCPP_HARDENING_MODE_NONE) &&                   \
+      _LIBCPP_HARDENING_MODE != _LIBCPP_HARDENING_MODE_NONE))
+        if (!m_ptr)
+#if defined(_MSC_VER) && !defined(__clang__)
+            __debugbreak();
+#else
+            __builtin_trap();
+#endif
+#endif
+    }
+
+public:
     // --- Construction
 
     HEAPPTR_CONSTEXPR_FROM_CPP11 HeapPtr() HEAPPTR_NOEXCEPT : m_ptr(null()) {}

@@ -14,11 +14,12 @@ separate_arguments(flags UNIX_COMMAND "${FLAGS}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
 # The non-blank lines that SOURCE.cpp preprocesses to, NDEBUG set by DEFINE
-# (-DNDEBUG or -UNDEBUG, after the build's flags, which may set it).
+# (-DNDEBUG or -UNDEBUG, after the build's flags, which may set it), and any
+# further options after it.
 function(preprocessed_lines result source define)
-  set(preprocessed "${WORK_DIR}/${source}${define}.ii")
-  run(STEP "${CXX} ${STANDARD} ${define}, preprocessing ${source}.cpp," OUTPUT_FILE "${preprocessed}" ERROR error
-      COMMAND "${CXX}" ${flags} ${STANDARD} ${define} "-I${INCLUDE}" -E -P "${SOURCES}/${source}.cpp")
+  set(preprocessed "${WORK_DIR}/${result}.ii")
+  run(STEP "${CXX} ${STANDARD} ${define} ${ARGN}, preprocessing ${source}.cpp," OUTPUT_FILE "${preprocessed}"
+      ERROR error COMMAND "${CXX}" ${flags} ${STANDARD} ${define} ${ARGN} "-I${INCLUDE}" -E -P "${SOURCES}/${source}.cpp")
   file(READ "${preprocessed}" text)
   # Blank lines out, then every line but its newline: what is left counts them.
   string(REGEX REPLACE "[ \t\r]+" "" text "${text}")
@@ -55,6 +56,22 @@ message(STATUS "${STANDARD}, NDEBUG: <cassert> ${Cassert-DNDEBUG} lines, with He
 if(cost GREATER heapptr_ndebug_limit)
   fail("With NDEBUG, including HeapPtr.h costs ${cost} lines, over the limit of ${heapptr_ndebug_limit}")
 endif()
+# Under NDEBUG with each request for hardening, which keeps the empty-access
+# checks: the same limit.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Hardening.cmake)
+foreach(request IN LISTS heapptr_hardening_requests)
+  list(TRANSFORM heapptr_hardening_${request} PREPEND -D OUTPUT_VARIABLE definitions)
+  foreach(unit IN ITEMS Cassert HeapPtr)
+    preprocessed_lines(${unit}-${request} ${unit} -DNDEBUG ${definitions})
+  endforeach()
+  math(EXPR hardened_cost "${HeapPtr-${request}} - ${Cassert-${request}}")
+  message(STATUS "${STANDARD}, NDEBUG hardened by ${heapptr_hardening_${request}}: <cassert> ${Cassert-${request}} "
+                 "lines, with HeapPtr.h ${HeapPtr-${request}}: HeapPtr.h costs ${hardened_cost}")
+  if(hardened_cost GREATER heapptr_ndebug_limit)
+    fail("With NDEBUG and ${heapptr_hardening_${request}}, including HeapPtr.h costs ${hardened_cost} lines, over "
+         "the limit of ${heapptr_ndebug_limit}")
+  endif()
+endforeach()
 message(STATUS "${STANDARD}, assertions on: <cassert> ${Cassert-UNDEBUG} lines, with HeapPtr.h ${HeapPtr-UNDEBUG}, "
                "with <memory> ${UniquePtr-UNDEBUG}: HeapPtr.h costs ${checked_cost}, <memory> ${memory_cost}")
 if(checked_cost GREATER memory_limit)

@@ -1,14 +1,15 @@
 // Every assertion of the pointer, in one place. The diagnostic names the
 // header and the line of the check; both lines are part of the interface.
+// Built again at -O2 with NDEBUG, where the assertions are gone, once for each
+// request for hardening and once for a request for none (tests/pointer): see
+// the end of the file.
 #include "HeapPtr.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#ifdef NDEBUG
-#error "These tests are about the assertions: build them with assertions enabled."
-#endif
+#ifndef NDEBUG
 
 namespace
 {
@@ -88,3 +89,86 @@ TEST(HeapPtrDeathTest, CopyAssignmentOfADerivedObjectAborts)
 }
 
 } // namespace
+
+#else // NDEBUG: what the build asked for, as the suite's name and HEAPPTR_EXPECT_HARDENED
+
+#if !defined(HEAPPTR_RELEASE_SUITE) || !defined(HEAPPTR_EXPECT_HARDENED)
+#error "Built with NDEBUG: name the suite and say whether the build asks for hardening."
+#endif
+
+#include "TrackedTest.h"
+
+#include <csignal>
+#include <utility>
+
+namespace
+{
+
+struct Probe
+{
+    int value;
+};
+
+// One suite for the build, its name its own: the same cases run in each.
+class HEAPPTR_RELEASE_SUITE : public TrackedTest
+{
+};
+
+#if HEAPPTR_EXPECT_HARDENED
+// The program ends by the trap, SIGILL, before the access: a read through the
+// null pointer would end it by SIGSEGV, and a statement that went on would
+// not end it at all.
+TEST_F(HEAPPTR_RELEASE_SUITE, MemberAccessOnAnEmptyPointerTraps)
+{
+    HeapPtr<Probe> empty;
+    EXPECT_EXIT(
+        {
+            volatile int read = empty->value;
+            static_cast<void>(read);
+        },
+        testing::KilledBySignal(SIGILL), "");
+}
+
+TEST_F(HEAPPTR_RELEASE_SUITE, DereferenceOfAnEmptyPointerTraps)
+{
+    HeapPtr<Probe> empty;
+    EXPECT_EXIT(
+        {
+            volatile int read = (*empty).value;
+            static_cast<void>(read);
+        },
+        testing::KilledBySignal(SIGILL), "");
+}
+#else
+// Nothing checks: member access hands out the null pointer it holds.
+TEST_F(HEAPPTR_RELEASE_SUITE, MemberAccessOnAnEmptyPointerIsNotChecked)
+{
+    HeapPtr<Probe> empty;
+    EXPECT_EQ(empty.operator->(), nullptr);
+}
+#endif
+
+// Every member used as its preconditions ask: the checks let it all through,
+// and the run ends normally, with nothing leaked.
+TEST_F(HEAPPTR_RELEASE_SUITE, KeepingThePreconditionsRunsToTheEnd)
+{
+    HeapPtr<Tracked> first(new Tracked(1));
+    HeapPtr<Tracked> second = makeHeapPtr<Tracked>(2);
+    EXPECT_EQ(first->value() + (*second).value(), 3);
+    HeapPtr<Tracked> copy(first);
+    copy = second;
+    EXPECT_EQ(copy->value(), 2);
+    HeapPtr<Tracked> moved(std::move(copy));
+    EXPECT_TRUE(moved && !copy);
+    swap(first, moved);
+    EXPECT_EQ((*first).value(), 2);
+    EXPECT_EQ(moved->value(), 1);
+    moved = new Tracked(3);
+    delete moved.release();
+    EXPECT_EQ(moved.get(), nullptr);
+    EXPECT_EQ(Tracked::liveIds().size(), 2U);
+}
+
+} // namespace
+
+#endif
