@@ -26,19 +26,19 @@
 #define HEAPPTR_CONSTEXPR_ALLOCATION 0
 #define HEAPPTR_CONSTEXPR_FROM_CPP20
 #endif
+#if HEAPPTR_CPP11 && defined(__has_cpp_attribute) // a reference into a temporary HeapPtr warns
+#if __has_cpp_attribute(clang::lifetimebound)
+#define HEAPPTR_LIFETIMEBOUND [[clang::lifetimebound]]
+#elif __has_cpp_attribute(msvc::lifetimebound)
+#define HEAPPTR_LIFETIMEBOUND [[msvc::lifetimebound]]
+#endif
+#endif
+#ifndef HEAPPTR_LIFETIMEBOUND
+#define HEAPPTR_LIFETIMEBOUND
+#endif
 namespace heapptr_detail
 {
-template <bool derived, class R> struct IfDerivedType
-{
-};
-template <class R> struct IfDerivedType<true, R>
-{
-    typedef R type;
-};
-template <class B, class D, class R = int> // D derived from B, cv aside: a base one way only
-struct IfDerived : IfDerivedType<__is_base_of(B, D) && !__is_base_of(D, B), R>
-{
-};
+template <class B, class D, class R = int> struct IfDerived; // defined after the class
 } // namespace heapptr_detail
 template <typename T> class HeapPtr
 {
@@ -48,14 +48,14 @@ public:
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
 #endif
-    HEAPPTR_CONSTEXPR_FROM_CPP20 T* operator->() const
+    HEAPPTR_CONSTEXPR_FROM_CPP20 T* operator->() const HEAPPTR_LIFETIMEBOUND
     {
         assert(m_ptr != 0);
         hardenedCheck();
         return m_ptr;
     }
     // Dereference: the same precondition as member access.
-    HEAPPTR_CONSTEXPR_FROM_CPP20 T& operator*() const
+    HEAPPTR_CONSTEXPR_FROM_CPP20 T& operator*() const HEAPPTR_LIFETIMEBOUND
     {
         assert(m_ptr != 0);
         hardenedCheck();
@@ -197,7 +197,7 @@ public:
     }
 
     // The held pointer or null; ownership does not change.
-    HEAPPTR_CONSTEXPR_FROM_CPP20 T* get() const HEAPPTR_NOEXCEPT
+    HEAPPTR_CONSTEXPR_FROM_CPP20 T* get() const HEAPPTR_NOEXCEPT HEAPPTR_LIFETIMEBOUND
     {
         return m_ptr;
     }
@@ -358,6 +358,22 @@ private:
     T* m_ptr;
 };
 
+namespace heapptr_detail
+{
+template <bool derived, class R> struct IfDerivedType
+{
+};
+template <class R> struct IfDerivedType<true, R>
+{
+    typedef R type;
+};
+// D derived from B, cv aside: a base one way only.
+template <class B, class D, class R>
+struct IfDerived : IfDerivedType<__is_base_of(B, D) && !__is_base_of(D, B), R>
+{
+};
+} // namespace heapptr_detail
+
 // Found by argument-dependent lookup, so `using std::swap; swap(a, b);`
 // swaps pointers instead of making three deep copies.
 template <typename T>
@@ -377,6 +393,7 @@ HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr<T> makeHeapPtr(Args&&... args)
 #endif
 
 #undef HEAPPTR_CHECKS_SLICING
+#undef HEAPPTR_LIFETIMEBOUND
 #undef HEAPPTR_CONSTEXPR_ALLOCATION
 #undef HEAPPTR_NODISCARD
 #undef HEAPPTR_NOEXCEPT
