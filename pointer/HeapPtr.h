@@ -97,13 +97,20 @@ public:
 
     // A pointer to a class derived from T comes here, and is refused by name;
     // any other converts to T* above, or is no argument for a HeapPtr. From
-    // C++11 it is deleted, so that type traits say no.
+    // C++11 it is deleted, so that type traits say no; from C++26 the error
+    // itself gives the reason.
 #if HEAPPTR_CPP11
+#if defined(__cpp_deleted_function) && __cpp_deleted_function >= 202403L && __cplusplus > 202302L
+#define HEAPPTR_DELETED_SLICING                                                                    \
+    delete ("HeapPtr adopts no derived object, as a copy would slice it")
+#else
+#define HEAPPTR_DELETED_SLICING delete
+#endif
     template <typename HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it>
     explicit HeapPtr(HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it*,
                      typename heapptr_detail::IfDerived<
                          T, HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it>::type = 0) =
-        delete;
+        HEAPPTR_DELETED_SLICING;
 #else
     template <typename U>
     explicit HeapPtr(U*, typename heapptr_detail::IfDerived<T, U>::type = 0) : m_ptr(null())
@@ -159,7 +166,8 @@ public:
     template <typename HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it>
     typename heapptr_detail::IfDerived<T, HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it,
                                        HeapPtr&>::type
-    operator=(HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it*) = delete;
+    operator=(HeapPtr_adopts_no_derived_object_as_a_copy_would_slice_it*) = HEAPPTR_DELETED_SLICING;
+#undef HEAPPTR_DELETED_SLICING
 #else
     // NOLINTNEXTLINE(misc-unconventional-assign-operator): HeapPtr&, for derived pointers alone
     template <typename U> typename heapptr_detail::IfDerived<T, U, HeapPtr&>::type operator=(U*)
