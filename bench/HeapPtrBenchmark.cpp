@@ -31,6 +31,13 @@
 #error "The benchmark measures HeapPtr with its checks on: build it with assertions enabled."
 #endif
 
+// Access under NDEBUG with the hardened checks: HardenedAccess.cpp.
+namespace hardened
+{
+void heapPtrAccess(benchmark::State& state);
+void rawAccess(benchmark::State& state);
+} // namespace hardened
+
 namespace
 {
 
@@ -253,6 +260,10 @@ const Entry kBenchmarks[] = {
     {"Star/HeapPtr", "`*`", HeapPtrAccess<ThroughStar>, 1, "Star/RawChecked", kOperationLimit},
     {"Star/RawChecked", "checked `*p`", RawAccess<ThroughStar, true>, 1, nullptr, 0},
     {"Star/RawUnchecked", "unchecked `*p`", RawAccess<ThroughStar, false>, 1, nullptr, 0},
+    {"HardenedAccess/HeapPtr", "`->` and `*`, hardened under `NDEBUG`", hardened::heapPtrAccess, 1,
+     "HardenedAccess/RawChecked", kOperationLimit},
+    {"HardenedAccess/RawChecked", "`p->` and `*p`, each behind `if (!p) __builtin_trap()`",
+     hardened::rawAccess, 1, nullptr, 0},
     {"Containers/HeapPtr", "`HeapPtr`, C++11 and later", Containers<heapPtrContainers, false>,
      10000, "Containers/UniquePtr", kKernelLimit},
     {"Containers/HeapPtrCxx98", "`HeapPtr`, C++98", Containers<containers::heapPtrCxx98, true>,
