@@ -65,11 +65,12 @@ foreach(request IN LISTS heapptr_hardening_requests)
     preprocessed_lines(${unit}-${request} ${unit} -DNDEBUG ${definitions})
   endforeach()
   math(EXPR hardened_cost "${HeapPtr-${request}} - ${Cassert-${request}}")
-  message(STATUS "${STANDARD}, NDEBUG hardened by ${heapptr_hardening_${request}}: <cassert> ${Cassert-${request}} "
-                 "lines, with HeapPtr.h ${HeapPtr-${request}}: HeapPtr.h costs ${hardened_cost}")
+  list(JOIN definitions " " definitions)
+  message(STATUS "${STANDARD}, NDEBUG ${definitions}: <cassert> ${Cassert-${request}} lines, with HeapPtr.h "
+                 "${HeapPtr-${request}}: HeapPtr.h costs ${hardened_cost}")
   if(hardened_cost GREATER heapptr_ndebug_limit)
-    fail("With NDEBUG and ${heapptr_hardening_${request}}, including HeapPtr.h costs ${hardened_cost} lines, over "
-         "the limit of ${heapptr_ndebug_limit}")
+    fail("With NDEBUG ${definitions}, including HeapPtr.h costs ${hardened_cost} lines, over the limit of "
+         "${heapptr_ndebug_limit}")
   endif()
 endforeach()
 message(STATUS "${STANDARD}, assertions on: <cassert> ${Cassert-UNDEBUG} lines, with HeapPtr.h ${HeapPtr-UNDEBUG}, "

@@ -11,6 +11,10 @@
 
 #ifndef NDEBUG
 
+#ifdef HEAPPTR_RELEASE_SUITE
+#error "A release build of these tests lost its NDEBUG: it would test the assertions again."
+#endif
+
 namespace
 {
 
