@@ -23,8 +23,9 @@ else()
 endif()
 run(ALLOW_FAILURE RESULT status OUTPUT transcript ERROR report INPUT_FILE /dev/null COMMAND ${command})
 
-if(status EQUAL 0)
-  fail("${CHECKER}: the raw-pointer program exited 0: its copies were not reported\n${report}")
+# AddressSanitizer, told to go on, exits as the program does.
+if(CHECKER STREQUAL "valgrind" AND status EQUAL 0)
+  fail("valgrind passed the raw-pointer program: its copies were not reported\n${report}")
 endif()
 if(NOT report MATCHES "${double_free}")
   fail("${CHECKER} reported no double free for the raw-pointer program:\n${report}")
