@@ -59,3 +59,8 @@ else()
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/heapptr.pc.in ${PROJECT_BINARY_DIR}/heapptr.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/heapptr.pc DESTINATION ${HEAPPTR_PKGCONFIG_DIR})
+
+# The debugger printers, for a consumer's gdb (`source`) and lldb
+# (`command script import`) to load from the install.
+install(FILES ${PROJECT_SOURCE_DIR}/debugger/heapptr_gdb.py ${PROJECT_SOURCE_DIR}/debugger/heapptr_lldb.py
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/HeapPtr/debugger)

@@ -1,5 +1,6 @@
 # Installs the build tree into a fresh prefix, for the consumer tests: only
-# the header, its licence and its packages, never the samples or the demo.
+# the header, its licence, its packages and the debugger printers, never the
+# samples or the demo.
 # Run with cmake -P and BUILD_DIR, PREFIX, INCLUDEDIR, DATADIR and
 # DATAROOTDIR (relative); where the build has the module, MODULE_LIBDIR and
 # MODULE_CONFIG (the build type). With STAMP, a version,
@@ -31,5 +32,6 @@ endif()
 install_exactly(
   "${BUILD_DIR}" "${PREFIX}" ${INCLUDEDIR}/HeapPtr.h ${DATADIR}/cmake/HeapPtr/HeapPtrConfig.cmake
   ${DATADIR}/cmake/HeapPtr/HeapPtrConfigVersion.cmake ${DATADIR}/cmake/HeapPtr/HeapPtrTargets.cmake
-  ${DATAROOTDIR}/doc/HeapPtr/LICENSE ${DATADIR}/pkgconfig/heapptr.pc ${module_files})
+  ${DATAROOTDIR}/doc/HeapPtr/LICENSE ${DATADIR}/pkgconfig/heapptr.pc ${DATADIR}/HeapPtr/debugger/heapptr_gdb.py
+  ${DATADIR}/HeapPtr/debugger/heapptr_lldb.py ${module_files})
 finish("installed the header, its licence and its packages into ${PREFIX}")
