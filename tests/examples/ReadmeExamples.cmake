@@ -26,11 +26,13 @@ foreach(index RANGE 1 ${block_COUNT})
       endif()
     endif()
   elseif(marker MATCHES "^<!--")
-    # The quick start's blocks are the commands scripts/check.sh runs; the gdb
-    # session is run by tests/debugger/, the lifetime chart read by tests/demo/,
-    # the module's route without CMake run by tests/module/.
+    # The quick start's blocks are the commands scripts/check.sh runs; the
+    # debugger sessions and the guided tour are run by tests/debugger/, the
+    # lifetime chart read by tests/demo/, the raw pointers' blocks checked by
+    # its sanitizer and valgrind runs, the module's route without CMake run by
+    # tests/module/.
     if(NOT marker MATCHES
-       "^<!-- (fragment|transcript|lifetime chart|quick start|quick start without presets|gdb session|module without CMake) -->$")
+       "^<!-- (fragment|transcript|lifetime chart|quick start|quick start without presets|gdb session|gdb session with the printer|lldb session|guided tour|raw pointers transcript|raw pointers report|module without CMake) -->$")
       fail("${where}: ${marker} is no marker: <!-- example: FILE --> or <!-- fragment -->")
     endif()
   elseif(block_${index}_LANGUAGE STREQUAL "cpp")
