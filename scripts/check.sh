@@ -148,7 +148,7 @@ cxx_files() { git ls-files '*.h' '*.cpp'; }
 cxx_files | xargs clang-format --dry-run --Werror || fail "clang-format: run clang-format -i on the files above"
 
 step "shellcheck"
-shellcheck .ci/run scripts/*.sh bench/*.sh || fail "shellcheck"
+shellcheck .ci/run scripts/*.sh bench/*.sh debugger/*.sh || fail "shellcheck"
 
 step "cppcheck"
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr --quiet \

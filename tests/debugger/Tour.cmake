@@ -2,8 +2,9 @@
 # <!-- guided tour -->, in a copy of the sources, its input not a terminal):
 # every transcript line appears once, in order, as tests/demo/transcript.golden
 # has it; under each statement are the very lines that the README's
-# walkthrough table gives it; and no pointer is named by its address. Run
-# with cmake -P and: README, GOLDEN, SOURCE_DIR, WORK_DIR.
+# walkthrough table gives it; and no pointer is named by its address.
+# Without gdb on the PATH, it says in one line what to install. Run with
+# cmake -P and: README, GOLDEN, SOURCE_DIR, WORK_DIR.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Readme.cmake)
 
@@ -44,6 +45,19 @@ if(NOT errors STREQUAL "")
 endif()
 if(output MATCHES "0x[0-9a-f]+")
   fail("the tour names something by its address (${CMAKE_MATCH_0}):\n${output}")
+endif()
+
+# Without gdb: a PATH that has what the script runs before it looks.
+file(MAKE_DIRECTORY "${WORK_DIR}/no-gdb")
+foreach(tool IN ITEMS sh dirname)
+  find_program(${tool}_command ${tool} REQUIRED NO_CACHE)
+  file(CREATE_LINK "${${tool}_command}" "${WORK_DIR}/no-gdb/${tool}" SYMBOLIC)
+endforeach()
+run(ALLOW_FAILURE RESULT status OUTPUT printed ERROR said WORKING_DIRECTORY "${root}" INPUT_FILE /dev/null
+    COMMAND ${CMAKE_COMMAND} -E env "PATH=${WORK_DIR}/no-gdb" /bin/sh -c "${command}")
+if(status EQUAL 0 OR NOT printed STREQUAL "" OR NOT said MATCHES "^[^\n]*apt-get install gdb[^\n]*\n$")
+  fail("without gdb, the tour ended with ${status} and printed \"${printed}\", and on standard error, not one "
+       "line that says to install gdb: \"${said}\"")
 endif()
 
 # The tour, one entry per statement: the statement, then `N:text` for each
