@@ -5,7 +5,8 @@
 # (CHECKER=valgrind, MEMCHECK its command). Its transcript must be what the
 # README's block marked <!-- raw pointers transcript --> shows, and with
 # AddressSanitizer the report's SUMMARY lines those of the block marked
-# <!-- raw pointers report -->, addresses and the process ID aside.
+# <!-- raw pointers report -->, addresses and the process ID aside; valgrind's
+# must be what the README says of it.
 # Run with cmake -P and: PROGRAM, CHECKER, MEMCHECK, README.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Readme.cmake)
@@ -27,8 +28,17 @@ run(ALLOW_FAILURE RESULT status OUTPUT transcript ERROR report INPUT_FILE /dev/n
 if(CHECKER STREQUAL "valgrind" AND status EQUAL 0)
   fail("valgrind passed the raw-pointer program: its copies were not reported\n${report}")
 endif()
-if(NOT report MATCHES "${double_free}")
+string(REGEX MATCHALL "${double_free}" frees "${report}")
+list(LENGTH frees count)
+if(count EQUAL 0)
   fail("${CHECKER} reported no double free for the raw-pointer program:\n${report}")
+endif()
+# As the README says: three owners of one Fred delete it twice too often,
+# and the Fred that p1 = p3 dropped is lost.
+if(CHECKER STREQUAL "valgrind" AND
+   (NOT count EQUAL 2 OR NOT report MATCHES "Invalid read of size 4" OR NOT report MATCHES "definitely lost"))
+  fail("valgrind's report is not the README's: two invalid frees (not ${count}), an invalid read and a Fred "
+       "definitely lost:\n${report}")
 endif()
 
 # The lines before the checker steps in; a second destructor reads freed

@@ -31,5 +31,6 @@ endif()
 install_exactly(
   "${WORK_DIR}" "${WORK_DIR}-prefix" ${INCLUDEDIR}/HeapPtr.h ${DATADIR}/cmake/HeapPtr/HeapPtrConfig.cmake
   ${DATADIR}/cmake/HeapPtr/HeapPtrConfigVersion.cmake ${DATADIR}/cmake/HeapPtr/HeapPtrTargets.cmake
-  ${DATAROOTDIR}/doc/HeapPtr/LICENSE ${DATADIR}/pkgconfig/heapptr.pc)
+  ${DATAROOTDIR}/doc/HeapPtr/LICENSE ${DATADIR}/pkgconfig/heapptr.pc ${DATADIR}/HeapPtr/debugger/heapptr_gdb.py
+  ${DATADIR}/HeapPtr/debugger/heapptr_lldb.py)
 finish("the option said why not, in one line: ${lines}")
