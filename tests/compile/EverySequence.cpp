@@ -127,8 +127,8 @@ constexpr bool constructs(Kind kind)
 
 // Every kind on every slot, and every pair of slots, a slot with itself
 // included (self-assignment, self-move, self-swap), but for constructing
-// from itself.
-constexpr int countOperations()
+// from itself: written into `list` unless it is null, and counted.
+constexpr int listOperations(Operation* list)
 {
     int count = 0;
     for (int kind = 0; kind <= static_cast<int>(Kind::Destroy); ++kind)
@@ -137,23 +137,20 @@ constexpr int countOperations()
                 if (binary(static_cast<Kind>(kind))
                         ? !(constructs(static_cast<Kind>(kind)) && from == to)
                         : from == to)
+                {
+                    if (list != nullptr)
+                        list[count] = Operation{static_cast<Kind>(kind), to, from};
                     ++count;
+                }
     return count;
 }
 
-constexpr int operationCount = countOperations();
+constexpr int operationCount = listOperations(nullptr);
 
 constexpr Table<Operation, operationCount> listOperations()
 {
     Table<Operation, operationCount> list{};
-    int index = 0;
-    for (int kind = 0; kind <= static_cast<int>(Kind::Destroy); ++kind)
-        for (int to = 0; to < slots; ++to)
-            for (int from = 0; from < slots; ++from)
-                if (binary(static_cast<Kind>(kind))
-                        ? !(constructs(static_cast<Kind>(kind)) && from == to)
-                        : from == to)
-                    list[index++] = Operation{static_cast<Kind>(kind), to, from};
+    listOperations(list.item);
     return list;
 }
 
@@ -386,12 +383,6 @@ struct Real
             to = nullptr;
             break;
         }
-    }
-
-    constexpr ~Real()
-    {
-        for (Ptr* pointer : slot)
-            delete pointer;
     }
 };
 
