@@ -187,6 +187,24 @@ TEST_F(CopyAssignmentFromOwnChildTest, TreeRootTakesACopyOfOneSubtree)
     EXPECT_EQ(root->right.get(), nullptr);
 }
 
+// The copy is tried before anything goes, so a throw leaves the list as it was.
+TEST_F(CopyAssignmentFromOwnChildTest, ThrowingCopyKeepsTheTargetAndItsObject)
+{
+    HeapPtr<ListNode> head(new ListNode(1));
+    head->next = new ListNode(2);
+    ListNode* const headBefore = head.get();
+    ListNode* const nextBefore = head->next.get();
+    Tracked::takeEvents();
+    Tracked::s_throwOnCopy = true;
+
+    EXPECT_THROW(head = head->next, CopyFailure);
+
+    EXPECT_EQ(Tracked::events(), (Events{"copy of 1 throws"}));
+    ASSERT_EQ(head.get(), headBefore) << "the target lost its object";
+    EXPECT_EQ(head->tag.value(), 1);
+    EXPECT_EQ(head->next.get(), nextBefore);
+}
+
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
 #pragma GCC diagnostic pop
 #endif
