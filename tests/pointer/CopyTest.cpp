@@ -3,6 +3,11 @@
 #include "HeapPtr.h"
 #include "TrackedTest.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
 namespace
 {
 
@@ -221,6 +226,47 @@ TEST_F(CopyAssignmentFromOwnChildTest, ASiblingKeepsTheDeleteThenCopyOrder)
 
     EXPECT_EQ(Tracked::events(), (Events{"destroy 1", "copy 3 of 2"}));
     EXPECT_EQ(root->left->tag.value(), 3);
+}
+
+// Nodes from one pool lie side by side, so the next node's pointer can start
+// exactly where the target's object ends: past it, not inside it.
+struct PooledNode
+{
+    explicit PooledNode(int value) : tag(value) {}
+
+    static void* operator new(std::size_t size);
+    // Slots are not reused: each test starts the pool again.
+    static void operator delete(void*) noexcept {}
+
+    HeapPtr<PooledNode> next;
+    Tracked tag;
+};
+
+constexpr std::size_t kPoolSlots = 4;
+alignas(PooledNode) std::array<unsigned char, kPoolSlots * sizeof(PooledNode)> g_pool;
+std::size_t g_poolUsed = 0;
+
+void* PooledNode::operator new(std::size_t size)
+{
+    if (size != sizeof(PooledNode) || g_poolUsed == kPoolSlots)
+        throw std::bad_alloc();
+    return g_pool.data() + sizeof(PooledNode) * g_poolUsed++;
+}
+
+TEST_F(CopyAssignmentFromOwnChildTest, APointerJustPastTheObjectKeepsTheDeleteThenCopyOrder)
+{
+    g_poolUsed = 0;
+    HeapPtr<PooledNode> first(new PooledNode(1));
+    HeapPtr<PooledNode> second(new PooledNode(2));
+    second->next = new PooledNode(3);
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(&second->next),
+              reinterpret_cast<std::uintptr_t>(first.get()) + sizeof(PooledNode));
+    Tracked::takeEvents();
+
+    first = second->next;
+
+    EXPECT_EQ(Tracked::events(), (Events{"destroy 0", "copy 3 of 2"}));
+    EXPECT_EQ(first->tag.value(), 3);
 }
 
 } // namespace
