@@ -30,9 +30,9 @@ foreach(index RANGE 1 ${block_COUNT})
     # debugger sessions and the guided tour are run by tests/debugger/, the
     # lifetime chart read by tests/demo/, the raw pointers' blocks checked by
     # its sanitizer and valgrind runs, the module's route without CMake run by
-    # tests/module/.
+    # tests/module/, the install run by ReadmeInstall.cmake.
     if(NOT marker MATCHES
-       "^<!-- (fragment|transcript|lifetime chart|quick start|quick start without presets|gdb session|gdb session with the printer|lldb session|guided tour|raw pointers transcript|raw pointers report|module without CMake) -->$")
+       "^<!-- (fragment|transcript|lifetime chart|quick start|quick start without presets|gdb session|gdb session with the printer|lldb session|guided tour|raw pointers transcript|raw pointers report|module without CMake|install) -->$")
       fail("${where}: ${marker} is no marker: <!-- example: FILE --> or <!-- fragment -->")
     endif()
   elseif(block_${index}_LANGUAGE STREQUAL "cpp")
