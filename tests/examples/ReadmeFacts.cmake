@@ -94,4 +94,12 @@ if(NOT heapptr_strict_clang_flags STREQUAL "-Weverything;-Wno-c++98-compat;-Wno-
 endif()
 said("for clang++ `-Weverything` but for C++98 compatibility and padding" "heapptr_strict_clang_flags")
 
-finish("the README's versions, standards, assertion lines and strict flags are the code's")
+# The licence: the LICENSE file's, and the one meson.build declares.
+read(LICENSE "^([A-Za-z0-9.-]+) License\n" licence)
+read(meson.build "license: '([^']+)'" meson_licence)
+said("under the ${licence} licence" "LICENSE")
+if(NOT meson_licence STREQUAL licence)
+  fail("meson.build declares the licence ${meson_licence}, LICENSE is ${licence}")
+endif()
+
+finish("the README's licence, versions, standards, assertion lines and strict flags are the code's")

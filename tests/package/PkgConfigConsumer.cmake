@@ -16,6 +16,12 @@ if(NOT version STREQUAL VERSION)
   fail("pkg-config says heapptr ${version}; the project is ${VERSION}")
 endif()
 
+# What a listing of the installed modules shows: the project's name and its description.
+run(COMMAND ${PKG_CONFIG} --list-all)
+if(NOT output MATCHES "(^|\n)heapptr +HeapPtr - [^\n]")
+  fail("pkg-config lists heapptr not as HeapPtr with its description:\n${output}")
+endif()
+
 # Installed with --prefix, not where the build was configured to go: the
 # include folder must be found from the .pc file's own place.
 run(COMMAND ${PKG_CONFIG} --variable=includedir heapptr)
