@@ -1,6 +1,9 @@
-// The slicing check across binaries: an object of exactly T, made in a
-// library with a type_info of its own for T, copies as any other does. The
-// check compares the types, not the addresses of their type_info objects.
+// The slicing check across binaries: a library with a type_info of its own
+// for T, as a plugin built with hidden symbols has, makes an object of
+// exactly T. Whether it is exactly T is std::type_info's == to say, not the
+// addresses of the two type_info objects: libstdc++ compares the names, so
+// the copy goes ahead; libc++ on ELF compares the addresses, so to it they
+// are two types, and the check stops the copy as it would a derived one.
 #include "HeapPtr.h"
 #include "Plugin.h"
 
@@ -11,17 +14,22 @@
 namespace
 {
 
-TEST(PolymorphicCopy, OfTheExactTypeMadeInALibraryDoesNotAbort)
+TEST(PolymorphicCopy, AcrossLibrariesFollowsTheStandardLibrarysTypeComparison)
 {
     ASSERT_NE(&pluginTypeInLibrary(), &typeid(Plugin))
         << "one type_info for both binaries: nothing to see";
-    ASSERT_TRUE(pluginTypeInLibrary() == typeid(Plugin));
-
     HeapPtr<Plugin> made(makePluginInLibrary());
-    HeapPtr<Plugin> copy(made);
 
-    EXPECT_NE(copy.get(), made.get());
-    EXPECT_EQ(copy->answer(), 42);
+    if (pluginTypeInLibrary() == typeid(Plugin))
+    {
+        HeapPtr<Plugin> copy(made);
+        EXPECT_NE(copy.get(), made.get());
+        EXPECT_EQ(copy->answer(), 42);
+    }
+    else
+    {
+        EXPECT_DEATH(HeapPtr<Plugin> copy(made), "HeapPtr: a copy would slice this derived object");
+    }
 }
 
 } // namespace
