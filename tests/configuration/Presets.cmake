@@ -60,7 +60,8 @@ file(COPY "${SOURCE_DIR}/cmake/toolchains" DESTINATION "${root}/cmake")
 # One stand-in test per row: the labels its kind's helper gives it.
 string(CONCAT stand_in "cmake_minimum_required(VERSION 3.21)\nproject(StandIn LANGUAGES NONE)\n"
                      "file(WRITE \"\${CMAKE_BINARY_DIR}/given.cmake\" \"set(strict [[\${HEAPPTR_WARNINGS_AS_ERRORS}]])\\n"
-                     "set(toolchain [[\${CMAKE_TOOLCHAIN_FILE}]])\\n\")\nenable_testing()\n")
+                     "set(toolchain [[\${CMAKE_TOOLCHAIN_FILE}]])\\nset(compiler [[\$CACHE{CMAKE_CXX_COMPILER}]])\\n"
+                     "set(expected_compiler [[\${HEAPPTR_EXPECTED_COMPILER}]])\\n\")\nenable_testing()\n")
 set(rows "${selection}")
 set(selecting)
 set(stood_in)
@@ -127,6 +128,10 @@ foreach(preset IN LISTS presets)
     fail("${preset}: a preset CI runs does not treat warnings as errors")
   endif()
   set(toolchain_${preset} "${toolchain}")
+  # A compiler named is a compiler checked (Toolchain.IsTheOneTheBuildNames).
+  if(NOT compiler STREQUAL "" AND expected_compiler STREQUAL "")
+    fail("${preset}: names the compiler ${compiler}, but not HEAPPTR_EXPECTED_COMPILER, which the build checks it against")
+  endif()
 endforeach()
 
 file(GLOB toolchains RELATIVE "${root}/cmake/toolchains" "${root}/cmake/toolchains/*.cmake")
