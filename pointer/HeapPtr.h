@@ -123,6 +123,13 @@ public:
 
     // --- Assignment
 
+    // The common case first: a branch hint, where the compiler takes one.
+#if defined(__GNUC__)
+#define HEAPPTR_UNLIKELY(condition) __builtin_expect(static_cast<bool>(condition), false)
+#else
+#define HEAPPTR_UNLIKELY(condition) (condition)
+#endif
+
     // The old object goes before the copy is made, so a traced T shows its
     // destructor first; if the copy throws, this pointer is left empty. A
     // source inside the old object (`node = node->next`) is copied first, and
@@ -136,13 +143,8 @@ public:
         if (&other == this)
             return *this;
         const T* const source = other.m_ptr;
-        if (ownsObjectHolding(other))
-        {
-            T* const copy = copyOf(source);
-            checkedDelete(m_ptr);
-            m_ptr = copy;
-            return *this;
-        }
+        if (HEAPPTR_UNLIKELY(ownsObjectHolding(other)))
+            return replaceWith(copyOf(source));
         dispose();
         m_ptr = copyOf(source);
         return *this;
@@ -152,13 +154,16 @@ public:
 #endif
 
     // Handing back the pointer already held would otherwise leave it dangling.
+    // The new pointer is held before the old object goes, as
+    // std::unique_ptr::reset does: an old object whose destructor reaches
+    // back to its owner finds the new pointer, not itself half destroyed, and
+    // one that empties its owner deletes nothing twice. A traced T shows the
+    // same transcript: the new object was made before the call.
     HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr& operator=(T* ptr)
     {
         if (ptr == m_ptr)
             return *this;
-        dispose();
-        m_ptr = ptr;
-        return *this;
+        return replaceWith(ptr);
     }
 
     // A pointer to a class derived from T: refused as by the constructor.
@@ -179,9 +184,10 @@ public:
 
     // --- Destruction
 
+    // Nothing is stored after the delete: the object's lifetime is over.
     HEAPPTR_CONSTEXPR_FROM_CPP20 ~HeapPtr()
     {
-        dispose();
+        checkedDelete(m_ptr);
     }
 
     // --- Handing out
@@ -235,10 +241,7 @@ public:
     {
         T* const taken = other.m_ptr;
         other.m_ptr = null();
-        T* const old = m_ptr;
-        m_ptr = taken;
-        checkedDelete(old);
-        return *this;
+        return replaceWith(taken);
     }
 
     // Explicit, so that a HeapPtr never turns into a bool or an int unasked.
@@ -330,10 +333,12 @@ private:
 
     // Whether `other` lies inside the object this pointer owns, as a list's
     // or a tree's child does. Constant evaluation cannot compare unrelated
-    // addresses; there the compiler itself reports the use after free.
+    // addresses; there the compiler itself reports the use after free. An
+    // empty pointer needs no test of its own: it owns nothing to lie in, and
+    // with nothing to delete both orders of the copy assignment do the same.
     HEAPPTR_CONSTEXPR_FROM_CPP20 bool ownsObjectHolding(const HeapPtr& other) const
     {
-        return m_ptr && !constantEvaluated() && liesWithin(&other, m_ptr, sizeof(T));
+        return !constantEvaluated() && liesWithin(&other, m_ptr, sizeof(T));
     }
 
     // Whether `at` lies within the `size` bytes from `begin`, in addresses
@@ -357,10 +362,19 @@ private:
         delete ptr;
     }
 
+    // Every replacement holds the new pointer before the old object goes
+    // (see the raw assignment).
+    HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr& replaceWith(T* ptr)
+    {
+        T* const old = m_ptr;
+        m_ptr = ptr;
+        checkedDelete(old);
+        return *this;
+    }
+
     HEAPPTR_CONSTEXPR_FROM_CPP20 void dispose()
     {
-        checkedDelete(m_ptr);
-        m_ptr = null();
+        replaceWith(null());
     }
 
     T* m_ptr;
@@ -404,6 +418,7 @@ HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr<T> makeHeapPtr(Args&&... args)
 #undef HEAPPTR_LIFETIMEBOUND
 #undef HEAPPTR_CONSTEXPR_ALLOCATION
 #undef HEAPPTR_NODISCARD
+#undef HEAPPTR_UNLIKELY
 #undef HEAPPTR_NOEXCEPT
 #undef HEAPPTR_CONSTEXPR_FROM_CPP11
 #undef HEAPPTR_CONSTEXPR_FROM_CPP20

@@ -3,6 +3,9 @@
 #include "HeapPtr.h"
 #include "TrackedTest.h"
 
+#include <string>
+#include <utility>
+
 namespace
 {
 
@@ -59,6 +62,90 @@ INSTANTIATE_TEST_SUITE_P(
             "FreshObjectReplacesTheHeldOne", true, Assigned::Fresh, {"destroy 0"}, true},
         RawAssignmentCase{"FreshObjectOntoEmptyDeletesNothing", false, Assigned::Fresh, {}, true},
         RawAssignmentCase{"TheHeldPointerStaysOwned", true, Assigned::Held, {}, true}),
+    CaseName());
+
+// An object whose destructor reaches back to the pointer that owns it, as a
+// node that unlinks itself does: it logs what its owner holds then, and may
+// empty it. Its copies hold a Tracked of their own and reach nowhere.
+struct ReachesBack
+{
+    ReachesBack(HeapPtr<ReachesBack>* itsOwner, bool empties)
+        : owner(itsOwner), emptiesOwner(empties)
+    {
+    }
+    ReachesBack(const ReachesBack& other) : tracked(other.tracked) {}
+    ReachesBack& operator=(const ReachesBack&) = delete;
+    ~ReachesBack()
+    {
+        if (owner == nullptr)
+            return;
+        const ReachesBack* const held = owner->get();
+        seen = held == nullptr ? "empty" : held == this ? "itself" : "another";
+        if (emptiesOwner)
+            *owner = nullptr;
+    }
+
+    Tracked tracked;
+    HeapPtr<ReachesBack>* owner = nullptr;
+    bool emptiesOwner = false;
+    static std::string seen;
+};
+
+std::string ReachesBack::seen;
+
+enum class Replacement
+{
+    Raw,
+    Copy,
+    Move
+};
+
+struct ReentrantCase
+{
+    const char* name;
+    Replacement replacement;
+    bool emptiesOwner;
+    const char* seen; // what the old object's destructor finds in its owner
+    bool endsOwning;
+};
+
+class ReentrantDestructorTest : public TrackedTest,
+                                public ::testing::WithParamInterface<ReentrantCase>
+{
+};
+
+// The new pointer, or for a copy (made after the old object goes) an empty
+// one, is held before the old object goes: never the half-destroyed object,
+// and emptying the owner deletes nothing twice.
+TEST_P(ReentrantDestructorTest, TheOldObjectFindsItsOwnerReplaced)
+{
+    const ReentrantCase& c = GetParam();
+    HeapPtr<ReachesBack> owner;
+    owner = new ReachesBack(&owner, c.emptiesOwner);             // tracked 0
+    HeapPtr<ReachesBack> other(new ReachesBack(nullptr, false)); // tracked 1
+    ReachesBack::seen.clear();
+
+    if (c.replacement == Replacement::Raw)
+        owner = other.release();
+    else if (c.replacement == Replacement::Copy)
+        owner = other;
+    else
+        owner = std::move(other);
+
+    EXPECT_EQ(ReachesBack::seen, c.seen);
+    EXPECT_EQ(owner.get() != nullptr, c.endsOwning);
+    EXPECT_EQ(Tracked::liveIds().count(0), 0u) << "the old object is alive";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReentrantDestructorTest,
+    ::testing::Values(
+        ReentrantCase{"RawFindsTheNewPointer", Replacement::Raw, false, "another", true},
+        ReentrantCase{"RawEmptiedOnce", Replacement::Raw, true, "another", false},
+        ReentrantCase{"CopyFindsItEmpty", Replacement::Copy, false, "empty", true},
+        ReentrantCase{"CopyEmptiedOnce", Replacement::Copy, true, "empty", true},
+        ReentrantCase{"MoveFindsTheNewPointer", Replacement::Move, false, "another", true},
+        ReentrantCase{"MoveEmptiedOnce", Replacement::Move, true, "another", false}),
     CaseName());
 
 } // namespace
