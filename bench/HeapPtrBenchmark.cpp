@@ -9,6 +9,7 @@
 // built the program and what it runs on, for the published figures.
 #include "Containers.h"
 #include "HeapPtr.h"
+#include "Sort.h"
 
 #include <benchmark/benchmark.h>
 
@@ -143,6 +144,27 @@ void UniquePtrReset(benchmark::State& state)
     }
 }
 
+// Destruction, of an object just made.
+
+void HeapPtrDestruction(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        HeapPtr<Payload> p(makePayload());
+        benchmark::DoNotOptimize(p.get());
+    }
+}
+
+void RawDestruction(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        Payload* p = makePayload();
+        benchmark::DoNotOptimize(p);
+        delete p;
+    }
+}
+
 // Access. The checked twins assert as HeapPtr does: the same work. The
 // unchecked ones show what the check itself costs. Each runs through -> and *.
 
@@ -254,6 +276,9 @@ const Entry kBenchmarks[] = {
      "RawAssignment/Raw", kOperationLimit},
     {"RawAssignment/Raw", "`delete q; q = fresh`", RawRawAssignment, 1, nullptr, 0},
     {"RawAssignment/UniquePtrReset", "`std::unique_ptr::reset`", UniquePtrReset, 1, nullptr, 0},
+    {"Destruction/HeapPtr", "destruction", HeapPtrDestruction, 1, "Destruction/Raw",
+     kOperationLimit},
+    {"Destruction/Raw", "`delete p`", RawDestruction, 1, nullptr, 0},
     {"Arrow/HeapPtr", "`->`", HeapPtrAccess<ThroughArrow>, 1, "Arrow/RawChecked", kOperationLimit},
     {"Arrow/RawChecked", "checked `p->`", RawAccess<ThroughArrow, true>, 1, nullptr, 0},
     {"Arrow/RawUnchecked", "unchecked `p->`", RawAccess<ThroughArrow, false>, 1, nullptr, 0},
@@ -270,6 +295,14 @@ const Entry kBenchmarks[] = {
      10000, nullptr, 0},
     {"Containers/UniquePtr", "`std::unique_ptr`", Containers<uniquePtrContainers, false>, 10000,
      nullptr, 0},
+    {"Sort/HeapPtr", "sort, `HeapPtr`", sorting::Sort<HeapPtr<sorting::Item>>, 1000,
+     "Sort/UniquePtr", kKernelLimit},
+    {"Sort/UniquePtr", "sort, `std::unique_ptr`", sorting::Sort<std::unique_ptr<sorting::Item>>,
+     1000, nullptr, 0},
+    {"SortNdebug/HeapPtr", "sort with `NDEBUG`, `HeapPtr`", sorting::heapPtrNdebug, 1000,
+     "SortNdebug/UniquePtr", kKernelLimit},
+    {"SortNdebug/UniquePtr", "sort with `NDEBUG`, `std::unique_ptr`", sorting::uniquePtrNdebug,
+     1000, nullptr, 0},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Measures every HeapPtr benchmark beside its twins, side by side in one run:
+# Measures every HeapPtr benchmark beside its twins, side by side in one run,
+# in the benchmark program of each compiler that the bench build made:
 #   - instructions per iteration, counted by callgrind, which repeats exactly.
 #     Each benchmark runs in a process of its own at a fixed iteration count
 #     and at twice that; the difference leaves the loop body alone, without
@@ -9,19 +10,23 @@
 #     machine; never held to anything).
 # A ratio is HeapPtr's figure over the twin's: 1.000 means the same cost.
 #
-#   bench/compare.sh [--check] [--baseline OTHER-BINARY] [BINARY]
+#   bench/compare.sh [--check] [--baseline] [BINARY...]
 #
-# Without --check it writes the tables, and the toolchain that made them, into
-# bench/README.md between its markers. --check counts instructions only and
+# The programs are the BINARYs given, or those that the bench build lists in
+# build/bench/bench/programs (its own compiler's, then HEAPPTR_BENCH_COMPILERS').
+# Without --check it writes the tables, and the toolchain that made each
+# program's, into bench/README.md between its markers. --check counts instructions only and
 # writes nothing. Both fail, naming each fault, when a benchmark fails (a
 # kernel that must not copy fails on any deep copy) or when a benchmark takes
 # more instructions than the limit the benchmark program sets against its
-# hand-written twin (1.05 an operation, 1.02 the containers kernel). Every
+# hand-written twin (1.05 an operation, 1.02 a containers kernel), in any of
+# the programs. Every
 # ratio held is of two figures from this one run, so the verdict does not
 # depend on the machine, the clone's path or the toolchain's patch release.
 #
-# --baseline counts the same benchmarks in another build of the program too
-# (another header, say) and prints both side by side; it holds nothing.
+# --baseline counts the same benchmarks in the heapptr_benchmark_baseline
+# beside each program too (built on another header) and prints both side by
+# side; it holds nothing.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,30 +35,38 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 readme=$root/bench/README.md
 begin='<!-- bench/compare.sh writes what follows, up to the end marker -->'
 end='<!-- end of what bench/compare.sh writes -->'
-usage="usage: bench/compare.sh [--check] [--baseline OTHER-BINARY] [BINARY]"
+usage="usage: bench/compare.sh [--check] [--baseline] [BINARY...]"
 check=false
-baseline=
+baseline=false
 while (($#)); do
   case $1 in
     --check) check=true ;;
-    --baseline)
-      (($# > 1)) || { echo "$usage" >&2; exit 2; }
-      baseline=$2
-      shift
-      ;;
+    --baseline) baseline=true ;;
     -*) echo "$usage" >&2; exit 2 ;;
     *) break ;;
   esac
   shift
 done
-(($# <= 1)) || { echo "$usage" >&2; exit 2; }
-binary=${1:-$root/build/bench/bench/heapptr_benchmark}
+listed=$root/build/bench/bench/programs
+if (($#)); then
+  programs=("$@")
+else
+  [[ -s $listed ]] || die "no $listed: build the benchmark with cmake --preset bench && cmake --build --preset bench"
+  mapfile -t programs <"$listed"
+fi
+# Side k counts programs[k]; side bk its baseline.
+baselines=()
+if $baseline; then
+  for program in "${programs[@]}"; do
+    baselines+=("$(dirname "$program")/heapptr_benchmark_baseline")
+  done
+fi
 iterations=20000
 # Callgrind runs are independent processes: a few at a time.
 jobs=${HEAPPTR_BENCH_JOBS:-$(nproc)}
 ((jobs <= 4)) || jobs=4
 
-for program in "$binary" ${baseline:+"$baseline"}; do
+for program in "${programs[@]}" "${baselines[@]}"; do
   [[ -x $program ]] || die "no benchmark at $program: build it with cmake --preset bench && cmake --build --preset bench"
 done
 command -v valgrind >/dev/null || die "valgrind is needed for the instruction counts"
@@ -65,12 +78,23 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 started=$SECONDS
 
-# Lines of "name <tab> description <tab> twin held to, or - <tab> limit, or -".
-"$binary" --describe >"$work/described" || die "$binary --describe failed"
-[[ -s $work/described ]] || die "$binary --describe listed no benchmarks"
-if [[ -n $baseline ]]; then
-  "$baseline" --describe >"$work/described-baseline" || die "$baseline --describe failed"
-fi
+# The program of each side, and its lines of "name <tab> description <tab>
+# twin held to, or - <tab> limit, or -".
+sides=()
+declare -A program_of
+for k in "${!programs[@]}"; do
+  sides+=("$k")
+  program_of[$k]=${programs[k]}
+  if $baseline; then
+    sides+=("b$k")
+    program_of[b$k]=${baselines[k]}
+  fi
+done
+for side in "${sides[@]}"; do
+  program=${program_of[$side]}
+  "$program" --describe >"$work/described-$side" || die "$program --describe failed"
+  [[ -s $work/described-$side ]] || die "$program --describe listed no benchmarks"
+done
 
 # Prints "name iterations nanoseconds copies" for each run in the benchmark's
 # JSON output ("-" for a run that counts no copies); fails on a run that
@@ -127,11 +151,8 @@ count() { # program name iterations out
 
 # Every callgrind run, a few at a time.
 running=0
-for side in this ${baseline:+baseline}; do
-  program=$binary described=$work/described
-  if [[ $side == baseline ]]; then
-    program=$baseline described=$work/described-baseline
-  fi
+for side in "${sides[@]}"; do
+  program=${program_of[$side]} described=$work/described-$side
   mkdir -p "$work/$side"
   index=0
   while IFS=$'\t' read -r name _; do
@@ -176,25 +197,27 @@ per_iteration() { # side described
 }
 
 failures=()
-per_iteration this "$work/described" >"$work/counted" || failures+=("a benchmark failed (above)")
-if [[ -n $baseline ]]; then
-  per_iteration baseline "$work/described-baseline" >"$work/counted-baseline" ||
-    failures+=("a benchmark of the baseline failed (above)")
-fi
+for side in "${sides[@]}"; do
+  per_iteration "$side" "$work/described-$side" >"$work/counted-$side" ||
+    failures+=("a benchmark of ${program_of[$side]} failed (above)")
+done
 
-if $check; then
-  : >"$work/wall"
-else
-  env -u HEAPPTR_BENCH_ITERATIONS "$binary" --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
+# Wall times, one program after another, so that they do not compete.
+for k in "${!programs[@]}"; do
+  if $check; then
+    : >"$work/wall-$k"
+    continue
+  fi
+  env -u HEAPPTR_BENCH_ITERATIONS "${programs[k]}" --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
     --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true --benchmark_format=json \
-    >"$work/wall.json" || {
-    runs "$work/wall.json" >/dev/null || true
-    die "the wall-time run failed"
+    >"$work/wall-$k.json" || {
+    runs "$work/wall-$k.json" >/dev/null || true
+    die "the wall-time run of ${programs[k]} failed"
   }
-  runs "$work/wall.json" >"$work/wall-runs" || die "the wall-time run failed"
+  runs "$work/wall-$k.json" >"$work/wall-runs-$k" || die "the wall-time run of ${programs[k]} failed"
   awk '$1 ~ /_median$/ { sub(/_median$/, "", $1); printf "%s\t%s\n", $1, $3 }' \
-    "$work/wall-runs" >"$work/wall"
-fi
+    "$work/wall-runs-$k" >"$work/wall-$k"
+done
 
 # The tables, from the counted lines and "name wall" lines (none: no wall
 # columns). In each group (the name up to "/"), every HeapPtr variant gets a
@@ -239,38 +262,58 @@ tables() { # counted wall
       rows(1) }' "$2" "$1"
 }
 
-tables "$work/counted" "$work/wall" >"$work/tables"
-cat "$work/tables"
+# Each program's tables under the toolchain that built it, and its limits.
+held=0
+: >"$work/tables"
+for k in "${!programs[@]}"; do
+  program=${programs[k]}
+  toolchain=$("$program" --toolchain) || die "$program --toolchain failed"
+  toolchain=${toolchain// ,/,} # clang's version ends in a space
+  compiler=${toolchain%%,*}
+  {
+    ((k == 0)) || echo
+    echo "Built by $toolchain:"
+    echo
+    tables "$work/counted-$k" "$work/wall-$k"
+  } >>"$work/tables"
 
-if [[ -n $baseline ]]; then
+  if $baseline; then
+    {
+      echo
+      echo "Instructions per iteration, $compiler: ${baselines[k]} (baseline) against $program (this build):"
+      echo
+      awk -F'\t' "$awk_grouped"'
+        NR == FNR { old[$1] = $5; next }
+        FNR == 1 { print "| benchmark | baseline | this build | change |"; print "|---|---|---|---|" }
+        { printf "| %s | %s | %s | %s |\n", $1, ($1 in old) ? grouped(old[$1]) : "-", grouped($5),
+                 ($1 in old) ? sprintf("%+.1f", $5 - old[$1]) : "-" }' \
+        "$work/counted-b$k" "$work/counted-$k"
+    } >>"$work/baselines"
+  fi
+
+  # Every limit that the benchmark program sets, held to its twin's figure.
+  while IFS= read -r fault; do
+    failures+=("$compiler: $fault")
+  done < <(awk -F'\t' '
+    NR == FNR { instructions[$1] = $5; next }
+    $3 == "-" { next }
+    !($3 in instructions) { printf "%s is held to %s, which did not run\n", $1, $3; next }
+    instructions[$3] <= 0 || $5 / instructions[$3] > $4 + 0 {
+      printf "%s takes %.4f times %s'"'"'s instructions (%s against %s), over its limit of %s\n",
+             $1, $5 / instructions[$3], $3, $5, instructions[$3], $4 }' "$work/counted-$k" "$work/counted-$k")
+  held_here=$(awk -F'\t' '$3 != "-"' "$work/counted-$k" | wc -l)
+  ((held_here > 0)) || failures+=("$compiler: the benchmark program holds no benchmark to a twin")
+  held=$((held + held_here))
+done
+cat "$work/tables"
+if $baseline; then
   echo
-  echo "Instructions per iteration, $baseline (baseline) against $binary (this build):"
-  echo
-  awk -F'\t' "$awk_grouped"'
-    NR == FNR { old[$1] = $5; next }
-    FNR == 1 { print "| benchmark | baseline | this build | change |"; print "|---|---|---|---|" }
-    { printf "| %s | %s | %s | %s |\n", $1, ($1 in old) ? grouped(old[$1]) : "-", grouped($5),
-             ($1 in old) ? sprintf("%+.1f", $5 - old[$1]) : "-" }' \
-    "$work/counted-baseline" "$work/counted"
+  cat "$work/baselines"
 fi
 
-# Every limit that the benchmark program sets, held to its twin's figure.
-while IFS= read -r fault; do
-  failures+=("$fault")
-done < <(awk -F'\t' '
-  NR == FNR { instructions[$1] = $5; next }
-  $3 == "-" { next }
-  !($3 in instructions) { printf "%s is held to %s, which did not run\n", $1, $3; next }
-  instructions[$3] <= 0 || $5 / instructions[$3] > $4 + 0 {
-    printf "%s takes %.4f times %s'"'"'s instructions (%s against %s), over its limit of %s\n",
-           $1, $5 / instructions[$3], $3, $5, instructions[$3], $4 }' "$work/counted" "$work/counted")
-held=$(awk -F'\t' '$3 != "-"' "$work/counted" | wc -l)
-((held > 0)) || failures+=("the benchmark program holds no benchmark to a twin")
-
 if ! $check && ((${#failures[@]} == 0)); then
-  toolchain=$("$binary" --toolchain) || die "$binary --toolchain failed"
   write_between_markers "$readme" "$begin" "$end" \
-    "Measured by \`bench/compare.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of $(cpu_name); built by $toolchain; instructions counted by $(valgrind --version) (callgrind):" \
+    "Measured by \`bench/compare.sh\` in one run of $((SECONDS - started)) s, on $(nproc) cores of $(cpu_name), with ${#programs[@]} compilers; instructions counted by $(valgrind --version) (callgrind)." \
     "$work/tables"
   echo "Wrote the tables into $readme."
 fi
@@ -279,4 +322,4 @@ if ((${#failures[@]})); then
   printf 'bench/compare.sh: %s\n' "${failures[@]}" >&2
   exit 1
 fi
-echo "Each of the $held limits holds, and no benchmark failed ($((SECONDS - started)) s)."
+echo "Each of the $held limits holds, in ${#programs[@]} programs, and no benchmark failed ($((SECONDS - started)) s)."
