@@ -144,7 +144,10 @@ public:
             return *this;
         const T* const source = other.m_ptr;
         if (HEAPPTR_UNLIKELY(ownsObjectHolding(other)))
-            return replaceWith(copyOf(source));
+        {
+            replaceWith(copyOf(source));
+            return *this;
+        }
         dispose();
         m_ptr = copyOf(source);
         return *this;
@@ -161,9 +164,9 @@ public:
     // same transcript: the new object was made before the call.
     HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr& operator=(T* ptr)
     {
-        if (ptr == m_ptr)
-            return *this;
-        return replaceWith(ptr);
+        if (ptr != m_ptr)
+            replaceWith(ptr);
+        return *this;
     }
 
     // A pointer to a class derived from T: refused as by the constructor.
@@ -241,7 +244,8 @@ public:
     {
         T* const taken = other.m_ptr;
         other.m_ptr = null();
-        return replaceWith(taken);
+        replaceWith(taken);
+        return *this;
     }
 
     // Explicit, so that a HeapPtr never turns into a bool or an int unasked.
@@ -364,12 +368,11 @@ private:
 
     // Every replacement holds the new pointer before the old object goes
     // (see the raw assignment).
-    HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr& replaceWith(T* ptr)
+    HEAPPTR_CONSTEXPR_FROM_CPP20 void replaceWith(T* ptr)
     {
         T* const old = m_ptr;
         m_ptr = ptr;
         checkedDelete(old);
-        return *this;
     }
 
     HEAPPTR_CONSTEXPR_FROM_CPP20 void dispose()
