@@ -123,13 +123,6 @@ public:
 
     // --- Assignment
 
-    // The common case first: a branch hint, where the compiler takes one.
-#if defined(__GNUC__)
-#define HEAPPTR_UNLIKELY(condition) __builtin_expect(static_cast<bool>(condition), false)
-#else
-#define HEAPPTR_UNLIKELY(condition) (condition)
-#endif
-
     // The old object goes before the copy is made, so a traced T shows its
     // destructor first; if the copy throws, this pointer is left empty. A
     // source inside the old object (`node = node->next`) is copied first, and
@@ -143,7 +136,11 @@ public:
         if (&other == this)
             return *this;
         const T* const source = other.m_ptr;
-        if (HEAPPTR_UNLIKELY(ownsObjectHolding(other)))
+#if defined(__GNUC__) // the rare case off the common path
+        if (__builtin_expect(ownsObjectHolding(other), false))
+#else
+        if (ownsObjectHolding(other))
+#endif
         {
             replaceWith(copyOf(source));
             return *this;
@@ -421,7 +418,6 @@ HEAPPTR_CONSTEXPR_FROM_CPP20 HeapPtr<T> makeHeapPtr(Args&&... args)
 #undef HEAPPTR_LIFETIMEBOUND
 #undef HEAPPTR_CONSTEXPR_ALLOCATION
 #undef HEAPPTR_NODISCARD
-#undef HEAPPTR_UNLIKELY
 #undef HEAPPTR_NOEXCEPT
 #undef HEAPPTR_CONSTEXPR_FROM_CPP11
 #undef HEAPPTR_CONSTEXPR_FROM_CPP20
