@@ -136,11 +136,7 @@ public:
         if (&other == this)
             return *this;
         const T* const source = other.m_ptr;
-#if defined(__GNUC__) // the rare case off the common path
-        if (__builtin_expect(ownsObjectHolding(other), false))
-#else
         if (ownsObjectHolding(other))
-#endif
         {
             replaceWith(copyOf(source));
             return *this;
@@ -339,7 +335,12 @@ private:
     // with nothing to delete both orders of the copy assignment do the same.
     HEAPPTR_CONSTEXPR_FROM_CPP20 bool ownsObjectHolding(const HeapPtr& other) const
     {
-        return !constantEvaluated() && liesWithin(&other, m_ptr, sizeof(T));
+        const bool inside = !constantEvaluated() && liesWithin(&other, m_ptr, sizeof(T));
+#if defined(__GNUC__) // rare: the hint keeps the common path of the copy assignment first
+        return __builtin_expect(inside, false) != 0;
+#else
+        return inside;
+#endif
     }
 
     // Whether `at` lies within the `size` bytes from `begin`, in addresses
