@@ -1,7 +1,6 @@
 # A README session in gdb or lldb, run against the demo as the quick start
-# builds it (cmake/RunDemo.cmake, in a copy of the sources), checked as
-# GdbSession.cmake checks the plain gdb session: what the debugger prints
-# must be what the block after <!-- MARKER --> shows. Its first line is the
+# builds it (cmake/RunDemo.cmake, in a copy of the sources): what the
+# debugger prints must be what the block after <!-- MARKER --> shows. Its first line is the
 # shell's `$ gdb -q PROGRAM` or `$ lldb PROGRAM`; each `(gdb) ` or `(lldb) `
 # line is a command (but lldb's own `target create`), and the lines between
 # are the debugger's and the program's output. Run with cmake -P and:
@@ -39,12 +38,7 @@ endforeach()
 
 set(root "${WORK_DIR}/HeapPtr")
 file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${root}")
-file(GLOB entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
-list(REMOVE_ITEM entries build .git)
-foreach(entry IN LISTS entries)
-  file(COPY "${SOURCE_DIR}/${entry}" DESTINATION "${root}")
-endforeach()
+heapptr_copy_sources("${SOURCE_DIR}" "${root}")
 run(STEP "the quick start's build" WORKING_DIRECTORY "${root}" INPUT_FILE /dev/null
     COMMAND ${CMAKE_COMMAND} -P cmake/RunDemo.cmake)
 

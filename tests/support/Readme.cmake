@@ -12,6 +12,8 @@
 #   The text of the one block marked <!-- <marker> -->; a README without it,
 #   or with two, fails the script.
 #
+# heapptr_lines_of(), heapptr_shown(): text as a list of lines (below).
+#
 # As a script, for the shell: prints the text of the block marked MARKER.
 #   cmake -DREADME=README.md "-DMARKER=quick start" -P tests/support/Readme.cmake
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
@@ -84,3 +86,25 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   heapptr_readme_block("${README}" "${MARKER}" text)
   execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${text}")
 endif()
+
+# heapptr_lines_of(<text> <out>), heapptr_shown(<text> <out>)
+#   Text as a list of its lines, and one of them as written. CMake's lists
+#   split at any `;` and not inside `[ ]`, both of which C++ statements hold:
+#   they stand in as control characters until shown.
+string(ASCII 1 heapptr_semicolon)
+string(ASCII 2 heapptr_open)
+string(ASCII 3 heapptr_close)
+function(heapptr_lines_of text out)
+  string(REPLACE ";" "${heapptr_semicolon}" text "${text}")
+  string(REPLACE "[" "${heapptr_open}" text "${text}")
+  string(REPLACE "]" "${heapptr_close}" text "${text}")
+  string(REGEX REPLACE "\n$" "" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+function(heapptr_shown text out)
+  string(REPLACE "${heapptr_semicolon}" ";" text "${text}")
+  string(REPLACE "${heapptr_open}" "[" text "${text}")
+  string(REPLACE "${heapptr_close}" "]" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()

@@ -17,6 +17,10 @@
 # finish(<words>...)
 #   Ends the script: with every recorded failure as its error, or with the
 #   words as its status message when there is none.
+#
+# heapptr_copy_sources(<source-dir> <root>)
+#   <root> made afresh, a copy of the project's files at <source-dir> but its
+#   build/ and .git: a clone's worth, for a test that runs what a user runs.
 include_guard(GLOBAL)
 
 function(run)
@@ -100,4 +104,14 @@ function(finish)
   if(NOT "${text}" STREQUAL "")
     message(STATUS "${text}")
   endif()
+endfunction()
+
+function(heapptr_copy_sources source_dir root)
+  file(REMOVE_RECURSE "${root}")
+  file(MAKE_DIRECTORY "${root}")
+  file(GLOB entries RELATIVE "${source_dir}" "${source_dir}/*")
+  list(REMOVE_ITEM entries build .git)
+  foreach(entry IN LISTS entries)
+    file(COPY "${source_dir}/${entry}" DESTINATION "${root}")
+  endforeach()
 endfunction()
