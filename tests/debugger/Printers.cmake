@@ -7,21 +7,25 @@
 # of the Fred it should own there. Where an optimised build leaves a debugger
 # without the stop or misreading the pointer itself, that value is not
 # checked; but each debugger must show an owning and an empty pointer in
-# each build. Run with cmake -P and: SOURCE_DIR, TOOLS (gdb, lldb or both),
-# GDB and LLDB (their paths, as TOOLS needs), WORK_DIR.
+# each build. The builds are the fixtures' (Build.cmake): the quick start's,
+# Debug, and the optimised one, shared with the other debugger tests. Run
+# with cmake -P and: SOURCE_DIR, TOOLS (gdb, lldb or both), GDB and LLDB
+# (their paths, as TOOLS needs), BUILD_Debug and BUILD_RelWithDebInfo (the
+# builds' folders), WORK_DIR.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
 # stop  pointer  the Fred it owns there (-1: empty)
 set(expected 24 p1 -1 24 p3 1 service p1 4 service p2 0 service p3 1 wilson p1 4 wilson p2 -1 wilson p3 1)
 
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
 foreach(build IN ITEMS Debug RelWithDebInfo)
-  set(dir "${WORK_DIR}/${build}")
-  file(REMOVE_RECURSE "${dir}")
-  run(STEP "the demo's ${build} build" COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${dir}" -DCMAKE_BUILD_TYPE=${build}
-                                              -DHEAPPTR_BUILD_TESTS=OFF -DHEAPPTR_INSTALL=OFF)
-  run(STEP "the demo's ${build} build" COMMAND ${CMAKE_COMMAND} --build "${dir}" --target heapptr_demo)
-  file(GLOB_RECURSE program "${dir}/demo/heapptr_demo")
+  file(GLOB_RECURSE program "${BUILD_${build}}/demo/heapptr_demo")
+  if(NOT program)
+    fail("no ${build} build of the demo in ${BUILD_${build}}: its fixture's setup did not make one")
+    continue()
+  endif()
 
   foreach(tool IN LISTS TOOLS)
     set(arguments)

@@ -1,11 +1,11 @@
 # A README session in gdb or lldb, run against the demo as the quick start
-# builds it (cmake/RunDemo.cmake, in a copy of the sources): what the
+# builds it (cmake/RunDemo.cmake, in a copy of the sources: ROOT, the
+# fixture's, Build.cmake): what the
 # debugger prints must be what the block after <!-- MARKER --> shows. Its first line is the
 # shell's `$ gdb -q PROGRAM` or `$ lldb PROGRAM`; each `(gdb) ` or `(lldb) `
 # line is a command (but lldb's own `target create`), and the lines between
 # are the debugger's and the program's output. Run with cmake -P and:
-# README, MARKER, TOOL (gdb or lldb), DEBUGGER (its path), SOURCE_DIR,
-# WORK_DIR.
+# README, MARKER, TOOL (gdb or lldb), DEBUGGER (its path), ROOT, WORK_DIR.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Readme.cmake)
 
@@ -36,11 +36,9 @@ foreach(command IN LISTS commands)
   endif()
 endforeach()
 
-set(root "${WORK_DIR}/HeapPtr")
+set(root "${ROOT}")
 file(REMOVE_RECURSE "${WORK_DIR}")
-heapptr_copy_sources("${SOURCE_DIR}" "${root}")
-run(STEP "the quick start's build" WORKING_DIRECTORY "${root}" INPUT_FILE /dev/null
-    COMMAND ${CMAKE_COMMAND} -P cmake/RunDemo.cmake)
+file(MAKE_DIRECTORY "${WORK_DIR}")
 
 # Not the user's settings or the terminal's: no init files, no line
 # wrapping or paging, no questions, no downloads, no colours.

@@ -1,17 +1,17 @@
 # The README's guided tour, run as the README gives it (the block after
-# <!-- guided tour -->, in a copy of the sources, its input not a terminal):
+# <!-- guided tour -->, in a copy of the sources, ROOT, where the fixture made
+# the quick start's build (Build.cmake), its input not a terminal):
 # every transcript line appears once, in order, as tests/demo/transcript.golden
 # has it; under each statement are the very lines that the README's
 # walkthrough table gives it; and no pointer is named by its address.
 # Without gdb on the PATH, it says in one line what to install. Run with
-# cmake -P and: README, GOLDEN, SOURCE_DIR, WORK_DIR.
+# cmake -P and: README, GOLDEN, ROOT, WORK_DIR.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Readme.cmake)
 
 heapptr_readme_block("${README}" "guided tour" command)
-set(root "${WORK_DIR}/HeapPtr")
+set(root "${ROOT}")
 file(REMOVE_RECURSE "${WORK_DIR}")
-heapptr_copy_sources("${SOURCE_DIR}" "${root}")
 run(STEP "the README's guided tour" WORKING_DIRECTORY "${root}" INPUT_FILE /dev/null ERROR errors
     COMMAND sh -c "${command}")
 file(WRITE "${WORK_DIR}/tour.txt" "${output}")
