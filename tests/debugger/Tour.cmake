@@ -12,6 +12,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/Readme.cmake)
 heapptr_readme_block("${README}" "guided tour" command)
 set(root "${ROOT}")
 file(REMOVE_RECURSE "${WORK_DIR}")
+# The tour's own build is the fixture's again, by the same CMake: another on
+# the PATH would configure it anew and relink the program under the sessions.
+get_filename_component(cmake_dir "${CMAKE_COMMAND}" DIRECTORY)
+set(ENV{PATH} "${cmake_dir}:$ENV{PATH}")
 run(STEP "the README's guided tour" WORKING_DIRECTORY "${root}" INPUT_FILE /dev/null ERROR errors
     COMMAND sh -c "${command}")
 file(WRITE "${WORK_DIR}/tour.txt" "${output}")
