@@ -10,10 +10,12 @@
 # records what it was given; its tests stand for the kinds. So the check
 # reads no tool's report of the presets, whose form changes between CMake
 # versions (CMake 4 prints nothing for `--preset <name> -N`).
-# Run with cmake -P and: SOURCE_DIR, WORK_DIR, KINDS, OPTION_EFFECTS (the
-# tables HEAPPTR_TEST_KINDS and HEAPPTR_TEST_OPTION_EFFECTS).
+# The kinds are tests/Testing.cmake's table. Run with cmake -P and:
+# SOURCE_DIR, WORK_DIR.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../Testing.cmake)
+heapptr_test_kinds(kinds)
 
 #   preset    a test of kind (+ a label)   runs it
 set(selection
@@ -74,23 +76,16 @@ while(rows)
   list(APPEND stood_in ${test})
   string(REPLACE "+" ";" parts "${test}")
   list(POP_FRONT parts kind)
-  list(FIND KINDS "${kind}" at)
-  if(at EQUAL -1)
+  if(NOT kind IN_LIST kinds)
     fail("the selection names a kind ${kind} that HEAPPTR_TEST_KINDS does not have")
     continue()
   endif()
-  math(EXPR at "${at} + 1")
-  list(GET KINDS ${at} implied)
-  string(REPLACE "," ";" implied "${implied}")
+  heapptr_kind_options(${kind} implied)
   set(labels kind:${kind} ${parts})
-  set(effects "${OPTION_EFFECTS}")
-  while(effects)
-    list(POP_FRONT effects option option_labels lock)
-    if(option IN_LIST implied)
-      string(REPLACE "," ";" option_labels "${option_labels}")
-      list(APPEND labels ${option_labels})
-    endif()
-  endwhile()
+  foreach(option IN LISTS implied)
+    heapptr_option_effects(${option} option_labels lock)
+    list(APPEND labels ${option_labels})
+  endforeach()
   string(APPEND stand_in "add_test(NAME [[${test}]] COMMAND \${CMAKE_COMMAND} -E true)\n"
          "set_tests_properties([[${test}]] PROPERTIES LABELS [[${labels}]])\n")
 endwhile()
@@ -98,15 +93,13 @@ file(WRITE "${root}/CMakeLists.txt" "${stand_in}")
 list(REMOVE_DUPLICATES selecting)
 
 # Every kind has its row in every selecting preset: a new kind says where it runs.
-set(rows "${KINDS}")
-while(rows)
-  list(POP_FRONT rows kind implied)
+foreach(kind IN LISTS kinds)
   foreach(preset IN LISTS selecting)
     if(NOT "${selection}" MATCHES "(^|;)${preset};${kind};")
       fail("the selection does not say whether ${preset}'s test preset runs a test of kind ${kind}")
     endif()
   endforeach()
-endwhile()
+endforeach()
 
 run(WORKING_DIRECTORY "${root}" COMMAND ${CMAKE_COMMAND} --list-presets=configure)
 string(REGEX MATCHALL "\n  \"[^\"]+\"" presets "${output}")

@@ -1,15 +1,15 @@
 # Every test of the build at BUILD_DIR, as CTest lists it, is what
-# tests/Testing.cmake registers: it has a timeout, one kind of KINDS (the
-# label kind:<kind> its helper stamps), the labels and lock of the options
-# that kind implies (OPTION_EFFECTS), and, given SESSION (a Windows build run
+# tests/Testing.cmake registers: it has a timeout, one kind of its table
+# HEAPPTR_TEST_KINDS (the label kind:<kind> its helper stamps), the labels
+# and lock of the options that kind implies, and, given SESSION (a Windows build run
 # by wine), requires that fixture unless it sets it up or cleans it up. What
 # a build must not register is absent too: the host's own tests (host-only)
 # from a cross build, the valgrind runs from a build without HEAPPTR_VALGRIND.
-# Run with cmake -P and: CTEST, BUILD_DIR, KINDS, OPTION_EFFECTS (the tables
-# HEAPPTR_TEST_KINDS and HEAPPTR_TEST_OPTION_EFFECTS), SESSION (may be
-# empty), CROSSCOMPILING, VALGRIND (the build's settings, true or false).
+# Run with cmake -P and: CTEST, BUILD_DIR, SESSION (may be empty),
+# CROSSCOMPILING, VALGRIND (the build's settings, true or false).
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../Testing.cmake)
 
 run(WORKING_DIRECTORY "${BUILD_DIR}" OUTPUT json COMMAND "${CTEST}" --show-only=json-v1)
 string(JSON count LENGTH "${json}" tests)
@@ -17,51 +17,27 @@ if(count EQUAL 0)
   fail("CTest lists no tests in ${BUILD_DIR}")
   finish()
 endif()
-# kind -> the labels and lock it must carry, through the options it implies.
-set(rows "${KINDS}")
-set(kinds)
-while(rows)
-  list(POP_FRONT rows kind implied)
-  list(APPEND kinds ${kind})
-  string(REPLACE "," ";" implied "${implied}")
+# kind -> the labels and lock it must carry, through the options it implies,
+# and option -> its labels, which every test it was given carries, and its
+# lock: read from tests/Testing.cmake's tables.
+heapptr_test_kinds(kinds)
+foreach(kind IN LISTS kinds)
+  heapptr_kind_options(${kind} options_${kind})
   set(labels_${kind})
   set(locks_${kind})
-  set(options_${kind})
-  foreach(option IN LISTS implied)
-    set(effects "${OPTION_EFFECTS}")
-    set(known FALSE)
-    while(effects)
-      list(POP_FRONT effects effect effect_labels lock)
-      if(effect STREQUAL option)
-        set(known TRUE)
-        string(REPLACE "," ";" effect_labels "${effect_labels}")
-        list(APPEND labels_${kind} ${effect_labels})
-        list(APPEND options_${kind} ${option})
-        if(lock)
-          list(APPEND locks_${kind} ${lock})
-        endif()
-      endif()
-    endwhile()
-    if(NOT known)
-      fail("HEAPPTR_TEST_KINDS: kind ${kind} implies ${option}, which HEAPPTR_TEST_OPTION_EFFECTS does not have")
-    endif()
+  foreach(option IN LISTS options_${kind})
+    heapptr_option_effects(${option} option_labels lock)
+    list(APPEND labels_${kind} ${option_labels})
+    list(APPEND locks_${kind} ${lock})
   endforeach()
-endwhile()
-if(NOT kinds)
-  fail("no kinds of test given (KINDS)")
-  finish()
-endif()
-# option -> its labels, which every test it was given carries, and its lock.
-set(effects "${OPTION_EFFECTS}")
+endforeach()
 set(locking)
-while(effects)
-  list(POP_FRONT effects option effect_labels lock)
-  if(lock)
+foreach(option IN LISTS heapptr_test_options)
+  heapptr_option_effects(${option} labels_of_${option} lock_of_${option})
+  if(lock_of_${option})
     list(APPEND locking ${option})
-    string(REPLACE "," ";" labels_of_${option} "${effect_labels}")
-    set(lock_of_${option} ${lock})
   endif()
-endwhile()
+endforeach()
 math(EXPR last "${count} - 1")
 foreach(index RANGE ${last})
   string(JSON test GET "${json}" tests ${index})
